@@ -13,6 +13,11 @@ bool QoDataModelBase::handleValue (const juce::String& id, float value)
     return true;
 }
 
+bool QoDataModelBase::toSwitch (float value) noexcept
+{
+    return std::isfinite (value) && value > 0.5f;
+}
+
 int QoDataModelBase::toInteger (float value) noexcept
 {
     if (! std::isfinite (value))

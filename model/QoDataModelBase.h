@@ -28,9 +28,10 @@ public:
     int positionOf (const juce::String& id) const noexcept { return index.positionOf (id); }
 
     // The conversions every model applies to an incoming value.
-    static bool toSwitch (float value) noexcept      { return value > 0.5f; }
-    static int toInteger (float value) noexcept;     // toward zero; non-finite gives 0
-    static float toReal (float value) noexcept;      // unchanged; non-finite gives 0
+    // A value that is not finite counts as 0 in all three.
+    static bool toSwitch (float value) noexcept;     // on above 0.5 (0.5 itself is off)
+    static int toInteger (float value) noexcept;     // toward zero, saturating at the int range
+    static float toReal (float value) noexcept;      // unchanged
 
     juce::StringArray ids;
     juce::CriticalSection lock;
