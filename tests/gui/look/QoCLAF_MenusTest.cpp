@@ -206,3 +206,48 @@ TEST_F (MidiLearnMenuDrawing, TickAndSubmenuArrowAreDrawn)
     EXPECT_LT (paths[0].bounds.getRight(), 30.0f);  // tick in the icon area
     EXPECT_GT (paths[1].bounds.getX(), 170.0f);     // arrow at the right
 }
+
+TEST_F (FlatMenuDrawing, RenderedBoxShowsBodyTextAndArrow)
+{
+    box.addItem ("Forward", 1);
+    box.setSelectedId (1, juce::dontSendNotification);
+    box.setColour (juce::ComboBox::textColourId, juce::Colour (0xffe0e0e0));
+    box.setSize (204, 44);
+    const auto image = renderComponent (box);
+    saveRender (image, "flatMenuCombo");
+
+    EXPECT_EQ (image.getPixelAt (10, 22), juce::Colour (0xff303030));
+    // Centre of the arrow: area 20 wide from x = 184, rows 17.4 to 26.0.
+    EXPECT_GT (image.getPixelAt (193, 20).getRed(), 0x90);
+    int textPixels = 0;
+    for (int x = 40; x < 160; ++x)
+        textPixels += image.getPixelAt (x, 22).getRed() > 0x90 ? 1 : 0;
+    EXPECT_GT (textPixels, 5);
+}
+
+TEST_F (MidiLearnMenuDrawing, RenderedMenuOfLearnItems)
+{
+    const int width = 160, rowHeight = 22, separatorHeight = 9;
+    juce::Image image (juce::Image::ARGB, width, 3 * rowHeight + separatorHeight + 4, true);
+    {
+        juce::Graphics g (image);
+        lookAndFeel->drawPopupMenuBackground (g, image.getWidth(), image.getHeight());
+        int y = 2;
+        auto item = [&] (const char* text, bool active, bool highlighted) {
+            lookAndFeel->drawPopupMenuItem (g, { 2, y, width - 4, rowHeight }, false, active, highlighted, false, false,
+                                            text, {}, nullptr, nullptr);
+            y += rowHeight;
+        };
+        item ("Midi Learn", true, true);
+        item ("Midi UnLearn", true, false);
+        lookAndFeel->drawPopupMenuItem (g, { 2, y, width - 4, separatorHeight }, true, false, false, false, false, {},
+                                        {}, nullptr, nullptr);
+        y += separatorHeight;
+        item ("Assigned CC: --", false, true);
+    }
+    saveRender (image.rescaled (width * 3, image.getHeight() * 3), "midiLearnMenu");
+
+    EXPECT_EQ (image.getPixelAt (width / 2, 4), juce::Colour (0xffa0a0a0));
+    EXPECT_EQ (image.getPixelAt (width - 8, 2 + rowHeight + 3), juce::Colour (0xff101010));
+    EXPECT_EQ (image.getPixelAt (width - 8, 2 + 3 * rowHeight + separatorHeight - 3), juce::Colour (0xff101010));
+}
