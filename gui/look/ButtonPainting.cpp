@@ -37,6 +37,9 @@ juce::Path ButtonPainting::fittedIcon (QoIcons::Id icon, juce::Rectangle<float> 
 
 void ButtonPainting::fillIcon (juce::Graphics& g, QoIcons::Id icon, juce::Rectangle<float> area)
 {
+    // An icon squeezed to nothing would only be a degenerate path.
+    if (area.isEmpty())
+        return;
     g.fillPath (fittedIcon (icon, area));
 }
 

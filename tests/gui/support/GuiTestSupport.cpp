@@ -1,4 +1,5 @@
 #include "support/GuiTestSupport.h"
+#include "support/RecordingContext.h"
 
 namespace juce
 {
@@ -39,4 +40,21 @@ void saveRender (const juce::Image& image, const juce::String& name)
     juce::FileOutputStream out (file);
     if (out.openedOk())
         juce::PNGImageFormat().writeImageToStream (image, out);
+}
+
+RecordingContext recordButton (juce::LookAndFeel& lookAndFeel, juce::TextButton& button, bool highlighted, bool down)
+{
+    RecordingContext context (button.getLocalBounds());
+    juce::Graphics g (context);
+    lookAndFeel.drawButtonBackground (g, button, button.findColour (juce::TextButton::buttonColourId), highlighted, down);
+    lookAndFeel.drawButtonText (g, button, highlighted, down);
+    return context;
+}
+
+void setButtonColours (juce::Button& button)
+{
+    button.setColour (juce::TextButton::buttonColourId, testOffColour);
+    button.setColour (juce::TextButton::buttonOnColourId, testOnColour);
+    button.setColour (juce::TextButton::textColourOffId, testOffTextColour);
+    button.setColour (juce::TextButton::textColourOnId, testOnTextColour);
 }

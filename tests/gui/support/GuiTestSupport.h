@@ -17,6 +17,19 @@ private:
     juce::SharedResourcePointer<QoCLAF_Base> base;
 };
 
+class RecordingContext;
+
+// Draws a button's background and then its text as the framework does.
+RecordingContext recordButton (juce::LookAndFeel& lookAndFeel, juce::TextButton& button, bool highlighted = false,
+                               bool down = false);
+
+// Gives a button four distinct text-button colours.
+void setButtonColours (juce::Button& button);
+const juce::Colour testOffColour (0xff203040);
+const juce::Colour testOnColour (0xff80c0e0);
+const juce::Colour testOffTextColour (0xffa0a0a0);
+const juce::Colour testOnTextColour (0xfff0f0f0);
+
 // Runs the message loop for about the given time.
 void pumpMessages (int milliseconds);
 
