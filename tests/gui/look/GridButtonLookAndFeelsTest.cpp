@@ -72,6 +72,8 @@ struct PageCase
     juce::Rectangle<float> upper, lower;
 };
 
+void PrintTo (const PageCase& c, std::ostream* os) { *os << "height " << c.height; }
+
 class BlockPageDots : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P (BlockPageDots, DotsSitInTheMiddleBand)
@@ -123,6 +125,8 @@ struct CaptionCase
     juce::var ssp; // void: property missing
     const char* caption;
 };
+
+void PrintTo (const CaptionCase& c, std::ostream* os) { *os << "ssp " << c.ssp.toString() << " shows \"" << c.caption << "\""; }
 
 class ChainStepCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
@@ -219,6 +223,8 @@ struct SelectorCase
     std::vector<juce::uint8> fillAlphas; // the translucent fills over "bgcolor", in order
     bool sideLines;
 };
+
+void PrintTo (const SelectorCase& c, std::ostream* os) { *os << (c.toggle ? "on" : "off") << (c.highlighted ? " hovered" : ""); }
 
 class UpperSelector : public ::testing::TestWithParam<SelectorCase> {};
 

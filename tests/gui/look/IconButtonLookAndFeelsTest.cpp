@@ -39,6 +39,8 @@ struct ArrowCase
     const char* what;
 };
 
+void PrintTo (const ArrowCase& c, std::ostream* os) { *os << c.what; }
+
 class ArrowButtons : public ::testing::TestWithParam<ArrowCase>
 {
 protected:
@@ -143,6 +145,8 @@ struct CornerCase
     int edges;
     bool squareTopLeft, squareTopRight, squareBottomLeft, squareBottomRight;
 };
+
+void PrintTo (const CornerCase& c, std::ostream* os) { *os << "edges " << c.edges; }
 
 class StepCtrlCorners : public ::testing::TestWithParam<CornerCase> {};
 

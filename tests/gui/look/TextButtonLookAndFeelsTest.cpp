@@ -43,6 +43,8 @@ struct DirIconCase
     float k;
 };
 
+void PrintTo (const DirIconCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
+
 class DirButtonContent : public ::testing::TestWithParam<DirIconCase> {};
 
 TEST_P (DirButtonContent, IconsForChevronsAndPowerTextOtherwise)
@@ -180,6 +182,8 @@ struct PresetIconCase
     float k;
     float aspect; // width over height of the icon
 };
+
+void PrintTo (const PresetIconCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
 
 class PresetButtonIcons : public ::testing::TestWithParam<PresetIconCase> {};
 
