@@ -260,3 +260,18 @@ TEST_F (TextButtonDrawing, FlatButtonFillsAndText)
     EXPECT_EQ (glyphs[0].font.getTypefacePtr().get(), TypefaceTable::getMediumTypeface().get());
     EXPECT_EQ (context.drawnText(), "OK");
 }
+
+TEST_F (TextButtonDrawing, FrameworkPaintsTheButtonThroughTheLookAndFeel)
+{
+    TestButton button ("A", 40, 24);
+    button.setLookAndFeel (&dir.get());
+    button.setClickingTogglesState (true);
+    button.getProperties().set ("bgcolor", "ff000000");
+
+    auto image = renderComponent (button);
+    EXPECT_EQ (image.getPixelAt (4, 12), testOffColour);
+    button.setToggleState (true, juce::dontSendNotification);
+    image = renderComponent (button);
+    EXPECT_EQ (image.getPixelAt (4, 12), testOnColour);
+    button.setLookAndFeel (nullptr);
+}
