@@ -178,3 +178,29 @@ TEST_F (Vst3Plugin, KeepsTheAudioSilentAcrossChangingBlocksAndTransport)
     EXPECT_EQ (session.getPreparedSampleRate(), 96000.0);
     EXPECT_EQ (session.getPreparedBlockSize(), 4096);
 }
+
+TEST (Vst3Loading, MissingOrForeignFilesGiveAMessage)
+{
+    PluginSession session;
+    juce::String error;
+    EXPECT_FALSE (session.load (juce::File ("/nonexistent/Nothing.vst3"), 48000.0, 512, error));
+    EXPECT_TRUE (error.contains ("no such plug-in")) << error;
+
+    error = {};
+    EXPECT_FALSE (session.load (juce::File (QOVREL_TEST_VST2_FILE), 48000.0, 512, error));
+    EXPECT_TRUE (error.isNotEmpty());
+    EXPECT_FALSE (session.isLoaded());
+}
+
+TEST (Vst3Loading, BundleAndModuleBinaryNameTheSamePlugin)
+{
+    const juce::File module (QOVREL_TEST_VST3_MODULE);
+    const auto bundle = Vst3FactoryReader::findBundle (module);
+    EXPECT_TRUE (bundle.hasFileExtension ("vst3"));
+    EXPECT_EQ (Vst3FactoryReader::findModuleBinary (bundle), module);
+
+    PluginSession session;
+    juce::String error;
+    ASSERT_TRUE (session.load (bundle, 44100.0, 256, error)) << error;
+    EXPECT_EQ (session.getIdentity().name, "QO-VREL free");
+}

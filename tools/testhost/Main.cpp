@@ -2,6 +2,7 @@
 // against a scripted transport, printing the MIDI it produces.
 #include "testhost/SessionReport.h"
 #include "testhost/TransportScript.h"
+#include <cstdlib>
 #include <iostream>
 
 namespace
@@ -103,23 +104,28 @@ juce::String scriptFromOptions (const Options& options, const HostTransport& tra
     return lines.joinIntoString ("\n");
 }
 
+bool readNumber (const juce::String& text, double min, double max, double& value)
+{
+    const auto s = text.trim();
+    char* end = nullptr;
+    value = std::strtod (s.toRawUTF8(), &end);
+    return s.isNotEmpty() && end != nullptr && *end == '\0' && value >= min && value <= max;
+}
+
 int runHost (const Options& options)
 {
-    double rate = 0.0, bpm = 0.0, bars = 0.0;
-    const int block = options.block.getIntValue();
-    rate = options.rate.getDoubleValue();
-    bpm = options.bpm.getDoubleValue();
-    bars = options.bars.getDoubleValue();
-    if (! options.bars.containsOnly ("0123456789.") || bars <= 0.0 || bars > 10000.0)
+    double rate = 0.0, bpm = 0.0, bars = 0.0, block = 0.0;
+    if (! readNumber (options.rate, 1000.0, 768000.0, rate) || ! readNumber (options.bpm, 1.0, 999.0, bpm)
+        || ! readNumber (options.bars, 0.0, 10000.0, bars) || ! readNumber (options.block, 1.0, 65536.0, block))
     {
-        std::cerr << "--bars needs a number of bars from 0 to 10000\n";
+        std::cerr << "--rate takes 1000 to 768000 Hz, --bpm 1 to 999, --bars 0 to 10000, --block 1 to 65536 samples\n";
         return 2;
     }
 
     PluginSession session;
     juce::String error;
     const auto path = juce::File::getCurrentWorkingDirectory().getChildFile (options.bundle);
-    if (! session.load (path, rate > 0.0 ? rate : 48000.0, block > 0 ? block : 512, error))
+    if (! session.load (path, rate, (int) block, error))
     {
         std::cerr << "cannot load the plug-in: " << error << '\n';
         return 1;
