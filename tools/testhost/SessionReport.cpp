@@ -24,7 +24,7 @@ juce::StringArray SessionReport::describeIdentity (const PluginIdentity& id)
     lines.add ("format: " + id.format);
     lines.add ("category: " + id.category);
     lines.add ("instrument: " + yesNo (id.isInstrument));
-    lines.add ("unique id: " + juce::String::toHexString (id.uniqueId) + " (deprecated " + juce::String::toHexString (id.deprecatedUid) + ")");
+    lines.add ("unique id: 0x" + juce::String::toHexString (id.uniqueId) + " (deprecated 0x" + juce::String::toHexString (id.deprecatedUid) + ")");
 
     if (id.factoryRead)
     {
