@@ -44,19 +44,37 @@ bool PluginSession::load (const juce::File& bundleOrModule, double sampleRate, i
         return false;
     }
 
-    instance = format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize, error);
-    if (instance == nullptr)
+    adopt (nullptr);
+    auto created = format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize, error);
+    if (created == nullptr)
     {
         if (error.isEmpty())
             error = "the plug-in could not be created";
         return false;
     }
 
-    readIdentity (*descriptions[0], bundle);
+    adopt (std::move (created));
+
+    juce::String factoryError;
+    identity.factoryRead = Vst3FactoryReader::read (bundle, identity.factory, factoryError);
     return true;
 }
 
-void PluginSession::readIdentity (const juce::PluginDescription& description, const juce::File& bundle)
+void PluginSession::adopt (std::unique_ptr<juce::AudioPluginInstance> newInstance)
+{
+    if (instance != nullptr && preparedRate > 0.0)
+        instance->releaseResources();
+
+    instance = std::move (newInstance);
+    preparedRate = 0.0;
+    preparedBlockSize = 0;
+    samplesProcessed = 0;
+    nonSilentBlocks = 0;
+    if (instance != nullptr)
+        readIdentity (instance->getPluginDescription());
+}
+
+void PluginSession::readIdentity (const juce::PluginDescription& description)
 {
     identity = {};
     identity.name = description.name;
@@ -80,9 +98,6 @@ void PluginSession::readIdentity (const juce::PluginDescription& description, co
     identity.currentProgram = instance->getCurrentProgram();
     for (int i = 0; i < identity.numPrograms; ++i)
         identity.programNames.add (instance->getProgramName (i));
-
-    juce::String factoryError;
-    identity.factoryRead = Vst3FactoryReader::read (bundle, identity.factory, factoryError);
 }
 
 std::vector<HostedParameter> PluginSession::getParameters() const

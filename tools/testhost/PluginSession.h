@@ -55,6 +55,9 @@ public:
     bool load (const juce::File& bundleOrModule, double sampleRate, int blockSize, juce::String& error);
     bool isLoaded() const noexcept { return instance != nullptr; }
 
+    // Hosts an instance made elsewhere (tests use in-process instances).
+    void adopt (std::unique_ptr<juce::AudioPluginInstance> newInstance);
+
     const PluginIdentity& getIdentity() const noexcept { return identity; }
     std::vector<HostedParameter> getParameters() const;
 
@@ -90,7 +93,7 @@ public:
     static juce::String vst3IdForParameterId (const juce::String& parameterId);
 
 private:
-    void readIdentity (const juce::PluginDescription& description, const juce::File& bundle);
+    void readIdentity (const juce::PluginDescription& description);
 
     juce::VST3PluginFormat format;
     std::unique_ptr<juce::AudioPluginInstance> instance;
