@@ -55,8 +55,7 @@ bool PluginSession::load (const juce::File& bundleOrModule, double sampleRate, i
 
     adopt (std::move (created));
 
-    juce::String factoryError;
-    identity.factoryRead = Vst3FactoryReader::read (bundle, identity.factory, factoryError);
+    identity.factoryRead = Vst3FactoryReader::read (bundle, identity.factory, identity.factoryError);
     return true;
 }
 

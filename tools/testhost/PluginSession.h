@@ -24,6 +24,7 @@ struct PluginIdentity
     int numPrograms = 0, currentProgram = 0;
     juce::StringArray programNames;
     bool factoryRead = false;
+    juce::String factoryError;
     Vst3FactoryInfo factory;
 };
 

@@ -40,7 +40,7 @@ juce::StringArray SessionReport::describeIdentity (const PluginIdentity& id)
     }
     else
     {
-        lines.add ("factory: not readable");
+        lines.add ("factory: not readable" + (id.factoryError.isEmpty() ? juce::String() : ": " + id.factoryError));
     }
 
     lines.add ("inputs: " + juce::String (id.numInputChannels) + " ch, buses: " + describeBuses (id.inputBuses));
