@@ -68,7 +68,7 @@ public:
     float getParameterValue (int index) const;
 
     // Sets a parameter from a plain value, converted by the plug-in itself.
-    // It reaches the plug-in with the next processed block.
+    // It is sure to have reached the plug-in only after the next processed block.
     bool setParameterPlain (int index, const juce::String& plainValue, juce::String& error);
     bool setParameterNormalised (int index, float value);
 

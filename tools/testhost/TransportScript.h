@@ -21,8 +21,8 @@ struct ScriptCommand
 //   save <file>             load <file>
 // Blank lines and lines starting with '#' are ignored. Every MIDI event the plug-in
 // produces is reported as "midi <absolute sample> <status> <data...>" in hex.
-// A value set by `param` reaches the plug-in with the next block: run one
-// before `save` when the state should hold it.
+// A value set by `param` is sure to have reached the plug-in only after the
+// next block: run one before `save` when the state must hold it.
 class TransportScript
 {
 public:
