@@ -209,11 +209,24 @@ TEST (QoParamBase, ResetToDefaultsResetsAllParametersAndThePatternUnderTheLock)
     const auto velocity = PatternTree::stepProperty (1, 2, "v", 3);
     auto track1 = PatternTree::findGridSnapshot (probe.mainTree, 1, 1);
     const auto defaultVelocity = track1.getProperty (velocity);
+    ASSERT_TRUE (track1.hasProperty (velocity));
+    ASSERT_NE ((int) defaultVelocity, 7);
     track1.setProperty (velocity, 7, nullptr);
 
     const auto track4Velocity = PatternTree::stepProperty (4, 2, "v", 3);
     auto track4 = PatternTree::findGridSnapshot (probe.mainTree, 4, 1);
     track4.setProperty (track4Velocity, 7, nullptr);
+
+    const auto chain1Step = PatternTree::chainStepBlockProperty (1, 5);
+    auto chainer1 = PatternTree::findChainerSnapshot (probe.mainTree, 1, 1);
+    const auto defaultChainStep = chainer1.getProperty (chain1Step);
+    ASSERT_TRUE (chainer1.hasProperty (chain1Step));
+    ASSERT_NE ((int) defaultChainStep, 3);
+    chainer1.setProperty (chain1Step, 3, nullptr);
+
+    const auto chain4Step = PatternTree::chainStepBlockProperty (4, 5);
+    auto chainer4 = PatternTree::findChainerSnapshot (probe.mainTree, 4, 1);
+    chainer4.setProperty (chain4Step, 3, nullptr);
 
     probe.resetToDefaults();
 
@@ -223,6 +236,8 @@ TEST (QoParamBase, ResetToDefaultsResetsAllParametersAndThePatternUnderTheLock)
 
     EXPECT_EQ (track1.getProperty (velocity), defaultVelocity);
     EXPECT_EQ ((int) track4.getProperty (track4Velocity), 7);
+    EXPECT_EQ (chainer1.getProperty (chain1Step), defaultChainStep);
+    EXPECT_EQ ((int) chainer4.getProperty (chain4Step), 3);
     EXPECT_EQ (probe.reloads, 1);
     EXPECT_TRUE (probe.lockHeldDuringReload);
 
