@@ -20,15 +20,21 @@ function(qovrel_hide_symbols target)
     VISIBILITY_INLINES_HIDDEN TRUE)
 endfunction()
 
-# qovrel_add_juce_library(name [DEFINITIONS extra...] [MODULES extra...])
+# qovrel_add_juce_library(name [NO_DSP] [DEFINITIONS extra...] [MODULES extra...])
+# NO_DSP leaves out juce_dsp and the audio formats it pulls in, for libraries
+# that only host plug-ins.
 function(qovrel_add_juce_library name)
-  cmake_parse_arguments(ARG "" "" "DEFINITIONS;MODULES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_DSP" "" "DEFINITIONS;MODULES" ${ARGN})
+  set(dsp_modules juce::juce_dsp)
+  if(ARG_NO_DSP)
+    set(dsp_modules)
+  endif()
   add_library(${name} STATIC)
   target_link_libraries(${name}
     PRIVATE
       juce::juce_core juce::juce_events juce::juce_data_structures
       juce::juce_graphics juce::juce_gui_basics juce::juce_gui_extra
-      juce::juce_audio_basics juce::juce_audio_processors juce::juce_dsp
+      juce::juce_audio_basics juce::juce_audio_processors ${dsp_modules}
       ${ARG_MODULES}
     PUBLIC
       juce::juce_recommended_config_flags)

@@ -6,4 +6,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/build.sh"
 build="${QOVREL_BUILD_DIR:-$root/build}"
 cmake --install "$build" --component plugin
-"$build/tools/qovrel-testhost" "$HOME/.vst3/QO-VREL free.vst3" --info --play --bpm 120 --bars 4
+"$build/tools/qovrel-testhost" "$HOME/.vst3/QO-VREL free.vst3" --info --params --play --bpm 120 --bars 4

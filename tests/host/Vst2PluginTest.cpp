@@ -1,0 +1,91 @@
+#include "model/ParameterTable.h"
+#include "vst2harness/Vst2Plugin.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int32_t fourCC (const char (&c)[5])
+{
+    return (int32_t) (((uint32_t) (uint8_t) c[0] << 24) | ((uint32_t) (uint8_t) c[1] << 16)
+                      | ((uint32_t) (uint8_t) c[2] << 8) | (uint32_t) (uint8_t) c[3]);
+}
+
+class Vst2File : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE (plugin.load (QOVREL_TEST_VST2_FILE, error)) << error;
+    }
+
+    Vst2Plugin plugin;
+    const ParameterTable table;
+};
+}
+
+TEST_F (Vst2File, EffectHasTheIdentityHostsStoreSessionsBy)
+{
+    const auto id = plugin.getIdentity();
+    EXPECT_EQ (id.magic, fourCC ("VstP"));
+    EXPECT_EQ (id.flags, 0x131);
+    EXPECT_EQ (id.uniqueId, fourCC ("Qo46"));
+    EXPECT_EQ (id.version, 0x10201);
+    EXPECT_EQ (id.category, 2);
+    EXPECT_EQ (id.numPrograms, 1);
+    EXPECT_EQ (id.numParams, ParameterTable::numParameters);
+    EXPECT_EQ (id.numInputs, 0);
+    EXPECT_EQ (id.numOutputs, 2);
+    EXPECT_EQ (id.effectName, "QO-VREL free");
+    EXPECT_EQ (id.vendor, "QO-Plugins");
+    EXPECT_EQ (id.product, "QO-VREL free");
+    EXPECT_EQ (id.vendorVersion, 0x10201);
+    EXPECT_EQ (id.vstVersion, 2400);
+    EXPECT_EQ (id.canReceiveMidi, 1);
+    EXPECT_EQ (id.canSendMidi, 1);
+    EXPECT_EQ (plugin.getProgramName(), "");
+}
+
+TEST_F (Vst2File, ParametersHaveTheTableNamesAndDefaults)
+{
+    for (int i = 0; i < ParameterTable::numParameters; ++i)
+    {
+        SCOPED_TRACE (table.ids[i]);
+        EXPECT_EQ (plugin.getParameterName (i), table.names[i].toStdString());
+        EXPECT_NEAR (plugin.getParameter (i), table.ranges[(size_t) i].convertTo0to1 (table.defaults[(size_t) i]), 1.0e-6);
+    }
+}
+
+TEST_F (Vst2File, ChunkRestoreBringsBackParameterValues)
+{
+    plugin.setParameter (5, 3.0f / 7.0f);
+    plugin.setParameter (1, 0.25f);
+    EXPECT_NEAR (plugin.getParameter (5), 3.0f / 7.0f, 1.0e-6);
+
+    const auto saved = plugin.getChunk();
+    ASSERT_FALSE (saved.empty());
+
+    plugin.setParameter (5, 0.0f);
+    plugin.setParameter (1, 0.5f);
+    plugin.setChunk (saved);
+    EXPECT_NEAR (plugin.getParameter (5), 3.0f / 7.0f, 1.0e-6);
+    EXPECT_NEAR (plugin.getParameter (1), 0.25f, 1.0e-6);
+    EXPECT_EQ (plugin.getChunk(), saved);
+}
+
+TEST_F (Vst2File, ProcessesSilentlyWithMidiInAndChangingBlocks)
+{
+    plugin.prepare (44100.0, 256);
+    plugin.transport.bpm = 133.0;
+    plugin.transport.playing = true;
+
+    std::vector<Vst2MidiEvent> output;
+    const std::vector<Vst2MidiEvent> notes { { 0, { 0x90, 36, 100 } }, { 17, { 0x80, 36, 0 } }, { 30, { 0xB0, 1, 64 } } };
+    for (int size : { 256, 64, 1000, 1, 256 })
+        plugin.process (size, notes, output);
+
+    EXPECT_EQ (plugin.getNonSilentBlocks(), 0);
+    EXPECT_EQ (plugin.getSamplesProcessed(), 256 + 64 + 1000 + 1 + 256);
+    for (const auto& e : output)
+        EXPECT_LT (e.sample, plugin.getSamplesProcessed());
+}
