@@ -1,14 +1,52 @@
 #pragma once
 
 #include "model/QoParamBase.h"
+#include "plugin/PluginSettingState.h"
+#include "plugin/CcMapTable.h"
+#include "plugin/MidiCcValue.h"
+#include "plugin/ParameterChange.h"
+#include "plugin/MidiLearnScanner.h"
+#include "plugin/DeferredSignal.h"
+#include "plugin/MessageThreadPoller.h"
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <concurrentqueue/concurrentqueue.h>
+#include <vector>
 
 // The object the host loads: owns the parameters, the pattern state, the
-// engine and the models for its whole life and answers the host's calls.
+// settings, the engine and the models for its whole life and answers the host's calls.
 class QovrelAudioProcessor : public juce::AudioProcessor,
-                             public QoParamBase
+                             public QoParamBase,
+                             public PluginSettingState
 {
 public:
+    // Numbered one-shot timers of the processor.
+    enum TimerId
+    {
+        markModifiedTimer = 3,
+        learnTimeoutTimer = 4,
+        controllerValueTimer = 5,
+        parameterChangeTimer = 6,
+        showTrackTimer = 8,
+        refreshEditorTimer = 12
+    };
+
+    // Commands posted to the editor.
+    enum EditorCommand
+    {
+        showSelectedTrackCommand = 1000,
+        refreshAllCommand = 6000,
+        firstTrackRandomCommand = 8,
+        firstChainerRandomCommand = 16,
+        stepSliderRandomCommand = 24
+    };
+
+    static constexpr int queueDelayMs = 2;
+    static constexpr int markModifiedDelayMs = 300;
+    static constexpr int learnTimeoutMs = 10000;
+    static constexpr int learnConfirmMs = 50;
+    static constexpr int stateLoadedDelayMs = 100;
+    static constexpr int midiBufferBytes = 32768;
+
     QovrelAudioProcessor();
     ~QovrelAudioProcessor() override;
 
@@ -39,6 +77,14 @@ public:
     void parameterChanged (const juce::String& parameterId, float newValue) override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
+    // MIDI input scan (audio thread) and MIDI learn (message thread).
+    void handleMidiInput (const juce::MidiBuffer& midi, juce::MidiBuffer& engineInput);
+    void armMidiLearn (const juce::String& id);
+    void unlearnMidiCc (const juce::String& id);
+
+    // Applies one learned controller value: fires a random trigger or moves a parameter.
+    void applyControllerValue (const juce::String& id, float value);
+
     // The saved state as XML, shared by the host's state calls and the preset archives.
     void writeStateXml (juce::XmlElement& xml);
     void readStateXml (const juce::XmlElement& xml);
@@ -48,9 +94,35 @@ public:
     double preparedSampleRate = 1000.0;
     int preparedBlockSize = 0;
     bool rePreparePending = false;
+    std::vector<MidiCcValue> ccValueList;
+    moodycamel::ConcurrentQueue<MidiCcValue> ccValueQueue { 16 * 32 };
+    CcMapTable activeCcMap { controllerIds };
+    std::vector<ParameterChange> pendingParameterChanges;
+    moodycamel::ConcurrentQueue<ParameterChange> paramChangeQueue { 6 * 32 };
     int loadedTrackSelect = 0;
     bool playHeadPassed = false;
 
 private:
+    void pollAudioThreadSignals();
+    void drainParameterChanges();
+    void drainControllerValues();
+    void fireRandomTrigger (int triggerIndex);
+    void postToActiveEditor (int command);
+    void postRandomCommand (int command);
+    void markModifiedSoon();
+    void scheduleEditorReload();
+    float readParameterAttribute (const juce::XmlElement& xml, int index) const;
+
+    // Explicit producers: enqueueing through them never allocates.
+    moodycamel::ProducerToken ccValueProducer { ccValueQueue };
+    moodycamel::ProducerToken paramChangeProducer { paramChangeQueue };
+
+    MidiLearnScanner midiScanner { activeCcMap, gridCcMap, midiLearnArmed, midiLearnParamId, ccValueList };
+    juce::MidiBuffer engineInput, engineOutput;
+
+    DeferredSignal parameterChangesQueued, controllerValuesQueued, controllerLearned, presetModified, stateLoaded;
+    MessageThreadPoller poller { [this] { pollAudioThreadSignals(); } };
+    bool bypassNotesEnded = false;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QovrelAudioProcessor)
 };
