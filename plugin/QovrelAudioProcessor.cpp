@@ -52,6 +52,12 @@ QovrelAudioProcessor::QovrelAudioProcessor()
     engineInput.ensureSize (midiBufferBytes);
     engineOutput.ensureSize (midiBufferBytes);
 
+    globalData.buildIdList();
+    gridData.buildIdList();
+    euclidData.buildIdList();
+    chainerData.buildIdList();
+    keyMaps.buildIdList();
+
     listenersReady = false;
     buildMainTree();
 
@@ -62,6 +68,7 @@ QovrelAudioProcessor::QovrelAudioProcessor()
 
     mainTree.addListener (this);
     keymapTree.addListener (this);
+    keyMaps.loadFromTree (keymapTree);
 
     // Picks up, on the message thread, what the audio thread only signals.
     poller.start();
@@ -122,9 +129,17 @@ void QovrelAudioProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::
         for (int channel = 0; channel < audio.getNumChannels(); ++channel)
             audio.clear (channel, 0, numSamples);
 
+    if (globalData.midiThru.get())
+        engineOutput.addEvents (midi, 0, -1, 0);
+
     midi.clear();
     midi.addEvents (engineOutput, 0, -1, 0);
 
+    forwardParameterChanges();
+}
+
+void QovrelAudioProcessor::forwardParameterChanges()
+{
     bool queued = false;
     for (const auto& change : pendingParameterChanges)
         queued = paramChangeQueue.try_enqueue (paramChangeProducer, change) || queued;
@@ -218,6 +233,23 @@ void QovrelAudioProcessor::pollAudioThreadSignals()
         startTimer (showTrackTimer, delay);
         startTimer (refreshEditorTimer, delay);
     }
+
+    syncPlayingPositions();
+}
+
+void QovrelAudioProcessor::syncPlayingPositions()
+{
+    // The lights follow at a screen's pace; only an open editor watches them.
+    constexpr int pollsPerSync = 15;
+    if (++pollCount < pollsPerSync)
+        return;
+
+    pollCount = 0;
+    if (getActiveEditor() == nullptr)
+        return;
+
+    gridData.syncPlayingPositions();
+    chainerData.syncPlayingPositions();
 }
 
 void QovrelAudioProcessor::timerCallback (int timerId)
@@ -337,7 +369,57 @@ void QovrelAudioProcessor::postRandomCommand (int command)
 }
 
 //==============================================================================
-void QovrelAudioProcessor::reloadModelsFromTree() {}
+template <typename Copy>
+void QovrelAudioProcessor::copyUnderPatternLock (Copy&& copy)
+{
+    const juce::ScopedLock lock (patternLock);
+
+    // The copy updates the models itself; the tree writes must not reach them
+    // through the listener, nor mark the preset as modified.
+    mainTree.removeListener (this);
+    copy();
+    mainTree.addListener (this);
+}
+
+void QovrelAudioProcessor::copyGridBlock (int sourceTrack, int destinationTrack, int sourceBlock, int destinationBlock)
+{
+    copyUnderPatternLock ([&] { copier.copyGridBlock (sourceTrack, destinationTrack, sourceBlock, destinationBlock); });
+}
+
+void QovrelAudioProcessor::copyTrackSnapshot (int sourceTrack, int destinationTrack, int sourceSnapshot, int destinationSnapshot)
+{
+    copyUnderPatternLock ([&] { copier.copyTrackSnapshot (sourceTrack, destinationTrack, sourceSnapshot, destinationSnapshot); });
+}
+
+void QovrelAudioProcessor::copyChainerSnapshot (int sourceChainer, int destinationChainer, int sourceSnapshot, int destinationSnapshot)
+{
+    copyUnderPatternLock ([&] { copier.copyChainerSnapshot (sourceChainer, destinationChainer, sourceSnapshot, destinationSnapshot); });
+}
+
+//==============================================================================
+void QovrelAudioProcessor::reloadModelsFromTree()
+{
+    gridData.readFromTree (mainTree);
+    chainerData.readFromTree (mainTree);
+}
+
+bool QovrelAudioProcessor::offerParameterToModels (const juce::String& id, float value)
+{
+    return globalData.handleValue (id, value)
+        || gridData.handleValue (id, value)
+        || chainerData.handleValue (id, value)
+        || euclidData.handleValue (id, value);
+}
+
+bool QovrelAudioProcessor::offerTreePropertyToModels (const juce::String& name, float value)
+{
+    if (gridData.handleValue (name, value)
+        || chainerData.handleValue (name, value)
+        || euclidData.handleValue (name, value))
+        return true;
+
+    return keyMaps.applyValue (name, value);
+}
 
 void QovrelAudioProcessor::markModifiedSoon()
 {
@@ -348,16 +430,21 @@ void QovrelAudioProcessor::markModifiedSoon()
         presetModified.raise();
 }
 
-void QovrelAudioProcessor::parameterChanged (const juce::String&, float)
+void QovrelAudioProcessor::parameterChanged (const juce::String& parameterId, float newValue)
 {
+    offerParameterToModels (parameterId, newValue);
+
     if (! isLoadingState.load() && listenersReady.load())
         markModifiedSoon();
 }
 
-void QovrelAudioProcessor::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&)
+void QovrelAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
     if (isLoadingState.load())
         return;
+
+    const auto value = (float) PatternTree::readNumber (tree[property], 0.0);
+    offerTreePropertyToModels (property.toString(), value);
 
     if (listenersReady.load())
         markModifiedSoon();
@@ -393,8 +480,14 @@ void QovrelAudioProcessor::writeStateXml (juce::XmlElement& xml)
         if (auto* value = valueTreeState.getRawParameterValue (parameterTable.ids[i]))
             xml.setAttribute (parameterTable.ids[i], (double) value->load());
 
+    euclidData.writeToTree (mainTree);
+
     if (auto tree = mainTree.createXml())
+    {
+        gridData.writeToXml (*tree);
+        chainerData.writeToXml (*tree);
         xml.addChildElement (tree.release());
+    }
 
     if (auto scale = scaleTree.createXml())
         xml.addChildElement (scale.release());
@@ -438,7 +531,9 @@ void QovrelAudioProcessor::readStateXml (const juce::XmlElement& xml)
         if (auto* tree = findChildWithExactTag (xml, "maintree"))
         {
             mainTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*tree), nullptr);
-            reloadModelsFromTree();
+            gridData.readFromTree (mainTree);
+            chainerData.readFromTree (mainTree);
+            euclidData.readFromTree (mainTree);
 
             if (auto* scale = findChildWithExactTag (xml, "scale"))
                 scaleTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*scale), nullptr);

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "model/QoParamBase.h"
+#include "model/VrelGlobalData.h"
+#include "model/VrelGridModeData.h"
+#include "model/VrelEuclidModeData.h"
+#include "model/VrelGridModeChainerData.h"
+#include "model/KeyMapTable.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/CcMapTable.h"
 #include "plugin/MidiCcValue.h"
@@ -8,6 +13,7 @@
 #include "plugin/MidiLearnScanner.h"
 #include "plugin/DeferredSignal.h"
 #include "plugin/MessageThreadPoller.h"
+#include "plugin/PatternCopier.h"
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <concurrentqueue/concurrentqueue.h>
 #include <vector>
@@ -85,6 +91,14 @@ public:
     // Applies one learned controller value: fires a random trigger or moves a parameter.
     void applyControllerValue (const juce::String& id, float value);
 
+    // Audio thread: hands this block's engine-made parameter changes to the message thread.
+    void forwardParameterChanges();
+
+    // Pattern copies (message thread, all indices 0-based): model record and tree node.
+    void copyGridBlock (int sourceTrack, int destinationTrack, int sourceBlock, int destinationBlock);
+    void copyTrackSnapshot (int sourceTrack, int destinationTrack, int sourceSnapshot, int destinationSnapshot);
+    void copyChainerSnapshot (int sourceChainer, int destinationChainer, int sourceSnapshot, int destinationSnapshot);
+
     // The saved state as XML, shared by the host's state calls and the preset archives.
     void writeStateXml (juce::XmlElement& xml);
     void readStateXml (const juce::XmlElement& xml);
@@ -94,6 +108,11 @@ public:
     double preparedSampleRate = 1000.0;
     int preparedBlockSize = 0;
     bool rePreparePending = false;
+    VrelGlobalData globalData;
+    VrelGridModeData gridData;
+    VrelEuclidModeData euclidData;
+    VrelGridModeChainerData chainerData;
+    KeyMapTable keyMaps;
     std::vector<MidiCcValue> ccValueList;
     moodycamel::ConcurrentQueue<MidiCcValue> ccValueQueue { 16 * 32 };
     CcMapTable activeCcMap { controllerIds };
@@ -112,17 +131,25 @@ private:
     void markModifiedSoon();
     void scheduleEditorReload();
     float readParameterAttribute (const juce::XmlElement& xml, int index) const;
+    bool offerParameterToModels (const juce::String& id, float value);
+    bool offerTreePropertyToModels (const juce::String& name, float value);
+    void syncPlayingPositions();
 
     // Explicit producers: enqueueing through them never allocates.
     moodycamel::ProducerToken ccValueProducer { ccValueQueue };
     moodycamel::ProducerToken paramChangeProducer { paramChangeQueue };
 
+    template <typename Copy>
+    void copyUnderPatternLock (Copy&& copy);
+
+    PatternCopier copier { mainTree, gridData, chainerData };
     MidiLearnScanner midiScanner { activeCcMap, gridCcMap, midiLearnArmed, midiLearnParamId, ccValueList };
     juce::MidiBuffer engineInput, engineOutput;
 
     DeferredSignal parameterChangesQueued, controllerValuesQueued, controllerLearned, presetModified, stateLoaded;
     MessageThreadPoller poller { [this] { pollAudioThreadSignals(); } };
     bool bypassNotesEnded = false;
+    int pollCount = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QovrelAudioProcessor)
 };
