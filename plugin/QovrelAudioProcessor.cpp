@@ -1,5 +1,6 @@
 #include "plugin/QovrelAudioProcessor.h"
 #include "model/PatternTree.h"
+#include "plugin/StateContainer.h"
 #include "gui/editor/QovrelAudioProcessorEditor.h"
 
 namespace
@@ -460,7 +461,7 @@ void QovrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void QovrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (auto xml = getXmlFromBinary (data, sizeInBytes))
+    if (auto xml = StateContainer::readXml (data, sizeInBytes))
         readStateXml (*xml);
 }
 
