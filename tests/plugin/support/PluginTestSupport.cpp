@@ -28,8 +28,9 @@ namespace
 ScopedSettingsFolder::ScopedSettingsFolder()
     : previous (PluginSettingState::getSettingsFolderOverride())
 {
+    // A unique name: ctest runs tests of this binary in parallel processes.
     dir = juce::File::getSpecialLocation (juce::File::tempDirectory)
-              .getNonexistentChildFile ("qovrel-settings", {}, false);
+              .getChildFile ("qovrel-settings-" + juce::Uuid().toString());
     dir.createDirectory();
     PluginSettingState::setSettingsFolderOverride (dir);
 }
