@@ -300,3 +300,16 @@ TEST_F (ChainerModel, PlayingChainStepReachesTheValueOnSync)
     EXPECT_TRUE (model.units[0].stepPosition.getValue().isVoid());
 }
 }
+
+namespace
+{
+TEST (ChainerRecords, WholeChainerSnapshotsCopyEveryField)
+{
+    VrelGridModeChainerData model;
+    fillWithOddValues (model);
+
+    model.units[0].snapshots[0] = model.units[5].snapshots[3];
+    EXPECT_EQ (describeChainerSnapshot (model.units[0].snapshots[0]), describeChainerSnapshot (model.units[5].snapshots[3]));
+    EXPECT_NE (describeChainerSnapshot (model.units[0].snapshots[0]), describeChainerSnapshot (ChainerSnapshot()));
+}
+}

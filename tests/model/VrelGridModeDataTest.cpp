@@ -378,3 +378,22 @@ TEST_F (GridModel, PlayingStepsReachTheValuesOnSync)
     EXPECT_EQ ((int) track.blockPositions[0].getValue(), 0);
 }
 }
+
+namespace
+{
+TEST (GridRecords, WholeBlocksAndSnapshotsCopyEveryField)
+{
+    VrelGridModeData model;
+    fillWithOddValues (model);
+
+    GridSnapshot copy = model.tracks[3].snapshots[5];
+    EXPECT_EQ (describeSnapshot (copy), describeSnapshot (model.tracks[3].snapshots[5]));
+
+    model.tracks[0].snapshots[0] = model.tracks[3].snapshots[5];
+    EXPECT_EQ (describeSnapshot (model.tracks[0].snapshots[0]), describeSnapshot (copy));
+
+    model.tracks[1].snapshots[2].blocks[7] = copy.blocks[4];
+    EXPECT_EQ (describeBlock (model.tracks[1].snapshots[2].blocks[7]), describeBlock (copy.blocks[4]));
+    EXPECT_NE (describeBlock (copy.blocks[4]), describeBlock (GridBlock()));
+}
+}
