@@ -9,7 +9,7 @@
 #include "plugin/PluginSettingState.h"
 #include "plugin/CcMapTable.h"
 #include "plugin/MidiCcValue.h"
-#include "plugin/ParameterChange.h"
+#include "engine/ParameterChange.h"
 #include "plugin/MidiLearnScanner.h"
 #include "plugin/DeferredSignal.h"
 #include "plugin/MessageThreadPoller.h"
