@@ -444,8 +444,9 @@ void QovrelAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, cons
     if (isLoadingState.load())
         return;
 
-    const auto value = (float) PatternTree::readNumber (tree[property], 0.0);
-    offerTreePropertyToModels (property.toString(), value);
+    // A removed property is no new value for the models.
+    if (tree.hasProperty (property))
+        offerTreePropertyToModels (property.toString(), (float) PatternTree::readNumber (tree[property], 0.0));
 
     if (listenersReady.load())
         markModifiedSoon();
