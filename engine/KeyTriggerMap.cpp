@@ -78,14 +78,12 @@ void KeyTriggerMap::applyCode (SequencerModels& models, int code, std::vector<Pa
         }
         else if (action == 8)
         {
-            const bool muted = ! models.mute (track);
-            models.setMute (track, muted);
+            const bool muted = models.toggleMute (track);
             report (changes, muteParameter[(size_t) track], muted ? 1.0f : 0.0f);
         }
         else
         {
-            const bool solo = ! models.solo (track);
-            models.setSolo (track, solo);
+            const bool solo = models.toggleSolo (track);
             report (changes, soloParameter[(size_t) track], solo ? 1.0f : 0.0f);
         }
         return;

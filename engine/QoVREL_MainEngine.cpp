@@ -9,6 +9,12 @@ namespace
     constexpr double defaultTempo = 120.0;
 }
 
+QoVREL_MainEngine::QoVREL_MainEngine (VrelGlobalData* global, VrelGridModeData* grid,
+                                      VrelGridModeChainerData* chainers, KeyMapTable* keyMaps)
+    : modelAccess (std::in_place, *global, *grid, *chainers, *keyMaps), models (*modelAccess)
+{
+}
+
 QoVREL_MainEngine::QoVREL_MainEngine (SequencerModels& m) : models (m)
 {
 }

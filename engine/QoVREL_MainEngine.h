@@ -4,6 +4,7 @@
 #include "engine/EngineTransport.h"
 #include "engine/GridModeEngine.h"
 #include "engine/KeyTriggerMap.h"
+#include "engine/ModelAccess.h"
 #include "engine/ParameterChange.h"
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <atomic>
@@ -45,6 +46,10 @@ public:
         juce::uint32 numChannels = 2;
     };
 
+    // The processor's form: the engine reads and writes the given models (not owned).
+    QoVREL_MainEngine (VrelGlobalData* global, VrelGridModeData* grid,
+                       VrelGridModeChainerData* chainers, KeyMapTable* keyMaps);
+    // Any other source of pattern data (tests).
     explicit QoVREL_MainEngine (SequencerModels& models);
 
     void prepare (double sampleRate, int maximumBlockSize) noexcept;
@@ -81,6 +86,7 @@ private:
     double blockTempo (double hostTempo) noexcept;
     void followPosition (double position, double beatsPerSample) noexcept;
 
+    std::optional<ModelAccess> modelAccess;
     SequencerModels& models;
     ProcessSpec processSpec;
     juce::AudioPlayHead* playHead = nullptr;

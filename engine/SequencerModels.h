@@ -46,10 +46,9 @@ public:
     virtual float trackNote (int track) const = 0;
     virtual int channel (int track) const = 0;
     virtual bool mute (int track) const = 0;
-    virtual void setMute (int track, bool on) = 0;
-    virtual bool solo (int track) const = 0;
-    // Switching a solo on clears every other solo; the first soloed track is kept up to date.
-    virtual void setSolo (int track, bool on) = 0;
+    // Both return the new state. Switching a solo on clears every other solo.
+    virtual bool toggleMute (int track) = 0;
+    virtual bool toggleSolo (int track) = 0;
     virtual int firstSoloTrack() const = 0;
 
     // Grid data. Block and step values are those of the given snapshot.
