@@ -60,6 +60,12 @@ QovrelAudioProcessor::QovrelAudioProcessor()
     keyMaps.buildIdList();
 
     listenersReady = false;
+
+    // Logic and Steinberg's hosts start the transport off the beat.
+    const juce::PluginHostType host;
+    if (host.isLogic() || host.isSteinberg() || host.isCubaseBridged())
+        engine.startSyncEnabled = true;
+
     buildMainTree();
 
     loadSettings();
@@ -95,11 +101,16 @@ void QovrelAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockSiz
         return;
 
     preparedSampleRate = sampleRate;
+    engine.prepare (sampleRate, maximumBlockSize);
     preparedBlockSize = maximumBlockSize;
     rePreparePending = false;
 }
 
-void QovrelAudioProcessor::releaseResources() {}
+void QovrelAudioProcessor::releaseResources()
+{
+    // Notes still sounding are ended at the start of the next processed block.
+    engine.requestReset();
+}
 
 void QovrelAudioProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
 {
@@ -117,14 +128,19 @@ void QovrelAudioProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::
 
     bypassNotesEnded = false;
 
-    if (! playHeadPassed)
+    // Handed over again should a host ever switch play heads.
+    if (! playHeadPassed || engine.getPlayHead() != getPlayHead())
+    {
         playHeadPassed = true;
+        engine.setPlayHead (getPlayHead());
+    }
 
     pendingParameterChanges.clear();
     engineInput.clear();
     engineOutput.clear();
 
     handleMidiInput (midi, engineInput);
+    engine.process (engineInput, engineOutput, pendingParameterChanges, numSamples);
 
     if (! audio.hasBeenCleared())
         for (int channel = 0; channel < audio.getNumChannels(); ++channel)
@@ -149,10 +165,18 @@ void QovrelAudioProcessor::forwardParameterChanges()
         parameterChangesQueued.raise();
 }
 
-void QovrelAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& audio, juce::MidiBuffer&)
+void QovrelAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
 {
+    juce::ScopedNoDenormals noDenormals;
     audio.clear();
-    bypassNotesEnded = true;
+
+    // The notes the pattern left sounding end once; the host's MIDI passes as it came.
+    const int numSamples = audio.getNumSamples();
+    if (! bypassNotesEnded && numSamples > 0)
+    {
+        engine.stopAllNotes (midi, numSamples);
+        bypassNotesEnded = true;
+    }
 }
 
 void QovrelAudioProcessor::handleMidiInput (const juce::MidiBuffer& midi, juce::MidiBuffer& notesForEngine)
@@ -512,6 +536,8 @@ void QovrelAudioProcessor::readStateXml (const juce::XmlElement& xml)
 {
     if (xml.getTagName() == stateRootTag)
     {
+        // Notes of the old pattern must not outlive it.
+        engine.requestReset();
         isLoadingState = true;
         mainTree.removeListener (this);
 

@@ -6,6 +6,7 @@
 #include "model/VrelEuclidModeData.h"
 #include "model/VrelGridModeChainerData.h"
 #include "model/KeyMapTable.h"
+#include "engine/QoVREL_MainEngine.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/CcMapTable.h"
 #include "plugin/MidiCcValue.h"
@@ -108,6 +109,8 @@ public:
     double preparedSampleRate = 1000.0;
     int preparedBlockSize = 0;
     bool rePreparePending = false;
+    // Built with the models' addresses; the models are constructed right after it.
+    QoVREL_MainEngine engine { &globalData, &gridData, &chainerData, &keyMaps };
     VrelGlobalData globalData;
     VrelGridModeData gridData;
     VrelEuclidModeData euclidData;
