@@ -7,6 +7,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 build="${QOVREL_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
+if ! command -v clang++ > /dev/null; then
+  echo "fuzz.sh: clang++ is needed for libFuzzer (Debian package clang)" >&2
+  exit 1
+fi
+
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQOVREL_FUZZ=ON -DQOVREL_BUILD_TESTS=OFF > /dev/null
 cmake --build "$build" --target qovrel_state_fuzzer --parallel "$(nproc)"
