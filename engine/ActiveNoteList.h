@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "engine/BlockEventList.h"
 #include <array>
 
 // The sounding notes, and the only writer of note events into a block's output.
@@ -26,18 +26,18 @@ public:
 
     // Starts `note` at absolute sample `start` (inside the block that begins at
     // `blockStart` and lasts `numSamples`) and ends it at `end`.
-    void startNote (juce::MidiBuffer& out, int note, juce::int64 end, float velocity,
+    void startNote (BlockEventList& out, int note, juce::int64 end, float velocity,
                     int channel, int track, juce::int64 start,
                     juce::int64 blockStart, int numSamples);
 
     // Ends, in list order, the notes whose gate ends before absolute sample `time`.
-    void endNotesBefore (juce::MidiBuffer& out, juce::int64 time, juce::int64 blockStart);
+    void endNotesBefore (BlockEventList& out, juce::int64 time, juce::int64 blockStart);
 
     // Ends the notes whose gate ends inside the block.
-    void advance (juce::MidiBuffer& out, juce::int64 blockStart, int numSamples);
+    void advance (BlockEventList& out, juce::int64 blockStart, int numSamples);
 
     // Ends every note at the block's last sample.
-    void stopAll (juce::MidiBuffer& out, int numSamples);
+    void stopAll (BlockEventList& out, int numSamples);
 
     int size() const noexcept { return count; }
     const Note& operator[] (int i) const noexcept { return notes[(size_t) i]; }
@@ -46,7 +46,7 @@ public:
     static int channelByte (int channel) noexcept;
 
 private:
-    void addNoteOff (juce::MidiBuffer& out, const Note& n, int sample);
+    void addNoteOff (BlockEventList& out, const Note& n, int sample);
     void removeAt (int index) noexcept;
 
     std::array<Note, capacity> notes {};

@@ -12,7 +12,7 @@ struct TrackBlockContext
     const BlockTiming& timing;
     SequencerModels& models;
     ActiveNoteList& notes;
-    juce::MidiBuffer& out;
+    BlockEventList& out;
     const CurveTables& curves;
     const SwingShaper& swing;
     const std::array<ChainerPlayer, SequencerModels::numChainers>& chainers;

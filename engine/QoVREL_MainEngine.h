@@ -65,7 +65,7 @@ public:
                   juce::MidiBuffer& midiOut, std::vector<ParameterChange>& parameterChanges,
                   int numSamples) noexcept;
 
-    void stopAllNotes (juce::MidiBuffer& midiOut, int numSamples) noexcept { activeNotes.stopAll (midiOut, numSamples); }
+    void stopAllNotes (juce::MidiBuffer& midiOut, int numSamples) noexcept;
     void requestReset() noexcept { resetRequested.store (true); }
 
     static EngineTransport transportFrom (juce::AudioPlayHead* playHead) noexcept;
@@ -82,6 +82,8 @@ public:
     juce::int64 getSampleCounter() const noexcept { return sampleCounter; }
 
 private:
+    void processBlock (const EngineTransport& transport, const juce::MidiBuffer& notesIn,
+                       std::vector<ParameterChange>& parameterChanges, int numSamples) noexcept;
     bool startAllowed (double position) noexcept;
     double blockTempo (double hostTempo) noexcept;
     void followPosition (double position, double beatsPerSample) noexcept;
@@ -97,6 +99,7 @@ private:
 
     GridModeEngine gridEngine;
     ActiveNoteList activeNotes;
+    BlockEventList blockEvents;
     KeyTriggerMap keyTriggers;
 
     juce::int64 sampleCounter = 0;

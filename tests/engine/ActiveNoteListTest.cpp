@@ -8,13 +8,23 @@ namespace
 struct NoteList : public ::testing::Test
 {
     ActiveNoteList notes;
-    juce::MidiBuffer out;
+    BlockEventList out;
+    juce::MidiBuffer midi;
     juce::int64 blockStart = 0;
 
-    std::vector<Event> events() const
+    void SetUp() override { out.begin (midi); }
+
+    void clearOutput()
     {
+        out.finish();
+        midi.clear();
+    }
+
+    std::vector<Event> events()
+    {
+        out.finish();
         std::vector<Event> result;
-        for (const auto m : out)
+        for (const auto m : midi)
             result.push_back ({ m.samplePosition, m.data[0], m.data[1], m.data[2] });
         return result;
     }
@@ -48,10 +58,10 @@ TEST_F (NoteList, GateEndsInsideOrAfterTheBlock)
 {
     start (36, 0, 100, 0);
     start (38, 0, 512, 1);
-    out.clear();
+    clearOutput();
     notes.advance (out, 0, 512);
     EXPECT_EQ (events(), (std::vector<Event> { off (100, 36) }));
-    out.clear();
+    clearOutput();
     notes.advance (out, 512, 512);
     EXPECT_EQ (events(), (std::vector<Event> { off (0, 38) }));
     EXPECT_EQ (notes.size(), 0);
@@ -61,7 +71,7 @@ TEST_F (NoteList, StopEndsEveryNoteAtTheLastSample)
 {
     start (36, 5, 100000, 0);
     start (38, 6, 100000, 1);
-    out.clear();
+    clearOutput();
     notes.stopAll (out, 256);
     EXPECT_EQ (events(), (std::vector<Event> { off (255, 36), off (255, 38) }));
     EXPECT_EQ (notes.size(), 0);
@@ -72,7 +82,7 @@ TEST_F (NoteList, NoteOffUsesTheChannelOfItsNoteOn)
     start (36, 0, 100, 0, 16);
     start (37, 0, 100, 1, 0);    // channels outside 1..16 are limited
     start (38, 0, 100, 2, 40);
-    out.clear();
+    clearOutput();
     notes.advance (out, 0, 512);
     EXPECT_EQ (events(), (std::vector<Event> { off (100, 36, 16), off (100, 37, 1), off (100, 38, 16) }));
 }
