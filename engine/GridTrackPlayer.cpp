@@ -54,7 +54,7 @@ void GridTrackPlayer::beginBlock (const TrackBlockContext& c) noexcept
     }
     blockPlayer.clock().setRate (c.timing, c.models.blockSize (index, snapshot, currentBlock),
                                  c.chainers[(size_t) master].speedIndex());
-    findNextStep (c);
+    refreshNextStep (c);
 }
 
 void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sample) noexcept
@@ -86,7 +86,10 @@ GridBlockPlayer::Shape GridTrackPlayer::shapeFor (const TrackBlockContext& c) co
     s.size = clampIndex (c.models.blockSize (index, snapshot, currentBlock));
     const double swing = c.models.swing();
     if (c.models.swingOn (index) && swing != 0.0)
+    {
         s.swing = &c.swing;
+        s.swingFactor = c.swing.factor();
+    }
     const float shift = c.models.stepShift (index, snapshot, currentBlock, blockPlayer.nextSlot (s.size));
     s.shiftCurveValue = c.curves.shiftCurve (juce::jlimit (-1.0f, 1.0f, shift * 0.01f));
     s.humanizeCurveValue = c.models.humanizeOn (index) ? c.curves.humanizeCurve (c.models.humanize()) : 0.0;
@@ -102,6 +105,18 @@ void GridTrackPlayer::findNextStep (const TrackBlockContext& c) noexcept
     }
     shape = shapeFor (c);
     nextStep = blockPlayer.nextStepSample (shape, c.timing.start);
+    shapeIncrement = blockPlayer.clock().increment();
+}
+
+void GridTrackPlayer::refreshNextStep (const TrackBlockContext& c) noexcept
+{
+    // The next step's sample only changes with what shapes it.
+    const auto newShape = shapeFor (c);
+    if (newShape == shape && blockPlayer.clock().increment() == shapeIncrement)
+        return;
+    shape = newShape;
+    nextStep = blockPlayer.nextStepSample (shape, c.timing.start);
+    shapeIncrement = blockPlayer.clock().increment();
 }
 
 void GridTrackPlayer::handleEvent (const TrackBlockContext& c, juce::int64 sample) noexcept

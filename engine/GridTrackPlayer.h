@@ -54,6 +54,7 @@ private:
     int followChainStep (const TrackBlockContext& context) noexcept;
     GridBlockPlayer::Shape shapeFor (const TrackBlockContext& context) const noexcept;
     void findNextStep (const TrackBlockContext& context) noexcept;
+    void refreshNextStep (const TrackBlockContext& context) noexcept;
     void playStep (const TrackBlockContext& context, int step, juce::int64 sample) noexcept;
     void playRollHit (const TrackBlockContext& context, juce::int64 sample) noexcept;
 
@@ -70,4 +71,5 @@ private:
     bool showPosition = true;
     juce::int64 nextStep = BlockTiming::never;
     GridBlockPlayer::Shape shape;
+    double shapeIncrement = -1.0;
 };

@@ -11,11 +11,7 @@ namespace
 
 QoVREL_MainEngine::QoVREL_MainEngine (VrelGlobalData* global, VrelGridModeData* grid,
                                       VrelGridModeChainerData* chainers, KeyMapTable* keyMaps)
-    : modelAccess (std::in_place, *global, *grid, *chainers, *keyMaps), models (*modelAccess)
-{
-}
-
-QoVREL_MainEngine::QoVREL_MainEngine (SequencerModels& m) : models (m)
+    : models (*global, *grid, *chainers, *keyMaps)
 {
 }
 

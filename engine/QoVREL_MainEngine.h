@@ -4,7 +4,6 @@
 #include "engine/EngineTransport.h"
 #include "engine/GridModeEngine.h"
 #include "engine/KeyTriggerMap.h"
-#include "engine/ModelAccess.h"
 #include "engine/ParameterChange.h"
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <atomic>
@@ -46,11 +45,9 @@ public:
         juce::uint32 numChannels = 2;
     };
 
-    // The processor's form: the engine reads and writes the given models (not owned).
+    // The engine reads and writes the given models, which must outlive it (not owned).
     QoVREL_MainEngine (VrelGlobalData* global, VrelGridModeData* grid,
                        VrelGridModeChainerData* chainers, KeyMapTable* keyMaps);
-    // Any other source of pattern data (tests).
-    explicit QoVREL_MainEngine (SequencerModels& models);
 
     void prepare (double sampleRate, int maximumBlockSize) noexcept;
     void reset() noexcept;
@@ -88,8 +85,7 @@ private:
     double blockTempo (double hostTempo) noexcept;
     void followPosition (double position, double beatsPerSample) noexcept;
 
-    std::optional<ModelAccess> modelAccess;
-    SequencerModels& models;
+    SequencerModels models;
     ProcessSpec processSpec;
     juce::AudioPlayHead* playHead = nullptr;
 
