@@ -26,6 +26,14 @@ void ActiveNoteList::removeAt (int index) noexcept
     for (int i = index; i + 1 < count; ++i)
         notes[(size_t) i] = notes[(size_t) i + 1];
     --count;
+    updateEarliestEnd();
+}
+
+void ActiveNoteList::updateEarliestEnd() noexcept
+{
+    earliestEnd = std::numeric_limits<juce::int64>::max();
+    for (int i = 0; i < count; ++i)
+        earliestEnd = juce::jmin (earliestEnd, notes[(size_t) i].endSample);
 }
 
 void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, float velocity,
@@ -62,10 +70,13 @@ void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, 
     out.add (startOffset, (juce::uint8) (0x90 | channelByte (channel)), (juce::uint8) (note & 0x7F),
              (juce::uint8) velocityByte (velocity));
     notes[(size_t) count++] = { note, end, velocity, channel, track };
+    earliestEnd = juce::jmin (earliestEnd, end);
 }
 
 void ActiveNoteList::endNotesBefore (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
 {
+    if (earliestEnd >= time)
+        return;
     for (int i = 0; i < count;)
     {
         const Note& e = notes[(size_t) i];
@@ -91,4 +102,5 @@ void ActiveNoteList::stopAll (BlockEventList& out, int numSamples)
     for (int i = 0; i < count; ++i)
         addNoteOff (out, notes[(size_t) i], numSamples - 1);
     count = 0;
+    updateEarliestEnd();
 }

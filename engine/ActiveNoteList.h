@@ -2,6 +2,7 @@
 
 #include "engine/BlockEventList.h"
 #include <array>
+#include <limits>
 
 // The sounding notes, and the only writer of note events into a block's output.
 // Times are absolute sample counts of the engine, so a gate runs over any number
@@ -49,6 +50,9 @@ private:
     void addNoteOff (BlockEventList& out, const Note& n, int sample);
     void removeAt (int index) noexcept;
 
+    void updateEarliestEnd() noexcept;
+
     std::array<Note, capacity> notes {};
     int count = 0;
+    juce::int64 earliestEnd = std::numeric_limits<juce::int64>::max();
 };

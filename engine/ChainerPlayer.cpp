@@ -90,11 +90,6 @@ void ChainerPlayer::findNextCrossing (const BlockTiming& timing, juce::int64 fro
     nextCrossing = clock.firstSampleReaching (timing, ChainerClock::following (seen), from);
 }
 
-juce::int64 ChainerPlayer::nextEventSample() const noexcept
-{
-    return pendingStart >= 0 ? juce::jmin (pendingStart, nextCrossing) : nextCrossing;
-}
-
 bool ChainerPlayer::handleEvent (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept
 {
     bool started = false;

@@ -21,12 +21,6 @@ public:
         const SwingShaper* swing = nullptr;   // null: no swing
         float shiftCurveValue = 0.0f;         // shift curve of the next slot's shift
         double humanizeCurveValue = 0.0;      // humanize curve of the amount; 0 when off
-
-        bool operator== (const Shape& o) const noexcept
-        {
-            return size == o.size && swing == o.swing && shiftCurveValue == o.shiftCurveValue
-                && humanizeCurveValue == o.humanizeCurveValue && (swing == nullptr || swingFactor == o.swingFactor);
-        }
         double swingFactor = 1.0;
     };
 
