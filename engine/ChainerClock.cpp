@@ -8,7 +8,10 @@ namespace
 
 void ChainerClock::setSpeed (int newSpeedIndex) noexcept
 {
-    speedIndex = juce::jlimit (0, 4, newSpeedIndex);
+    const int limited = juce::jlimit (0, 4, newSpeedIndex);
+    if (limited == speedIndex)
+        return;
+    speedIndex = limited;
     cycleQuarters = 32.0 * speedFactors[speedIndex];
 }
 

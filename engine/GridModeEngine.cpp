@@ -10,6 +10,7 @@ GridModeEngine::GridModeEngine()
 
 void GridModeEngine::prepare (double sampleRate, juce::int64 seed) noexcept
 {
+    pollPending = true;
     juce::Random seeds (seed);
     for (auto& c : chainers)
         c.prepare (seeds.nextInt64());
@@ -19,6 +20,7 @@ void GridModeEngine::prepare (double sampleRate, juce::int64 seed) noexcept
 
 void GridModeEngine::reset() noexcept
 {
+    pollPending = true;
     for (auto& c : chainers)
         c.reset();
     for (auto& t : tracks)
@@ -56,21 +58,35 @@ void GridModeEngine::startChainSteps (const TrackBlockContext& context, juce::in
     }
 }
 
+void GridModeEngine::poll (const TrackBlockContext& context, juce::int64 sample) noexcept
+{
+    updateSwing (context.models);
+    for (auto& t : tracks)
+        t.poll (context, sample);
+    nextPoll = (sample / pollInterval + 1) * pollInterval;
+    pollPending = false;
+}
+
 void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models, ActiveNoteList& notes,
                               BlockEventList& out, bool globalMute) noexcept
 {
-    updateSwing (models);
-    for (auto& c : chainers)
-        c.beginBlock (timing, models);
-
     const TrackBlockContext context { timing, models, notes, out, curves, swingShaper, chainers, globalMute };
-    for (auto& t : tracks)
-        t.beginBlock (context);
+    const bool pollAtStart = pollPending || nextPoll <= timing.start;
+    for (auto& c : chainers)
+    {
+        c.poll (timing, models, timing.start);
+        c.beginBlock (timing);
+    }
+    if (pollAtStart)
+        poll (context, timing.start);
+    else
+        for (auto& t : tracks)
+            t.retime (context);
 
     const juce::int64 end = timing.end();
     for (int guard = 0; guard < 1000000; ++guard)
     {
-        juce::int64 sample = BlockTiming::never;
+        juce::int64 sample = nextPoll;
         for (const auto& c : chainers)
             sample = juce::jmin (sample, c.nextEventSample());
         for (const auto& t : tracks)
@@ -80,6 +96,8 @@ void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models
         sample = juce::jmax (sample, timing.start);
 
         notes.endNotesBefore (out, sample, timing.start);
+        if (sample >= nextPoll)
+            poll (context, sample);
         startChainSteps (context, sample);
         for (auto& t : tracks)
             if (t.nextEventSample() <= sample)
