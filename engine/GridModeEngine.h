@@ -32,12 +32,16 @@ public:
 private:
     void updateSwing (SequencerModels& models) noexcept;
     void poll (const TrackBlockContext& context, juce::int64 sample) noexcept;
+    void refreshEventTimes() noexcept;
+    juce::int64 earliestEvent() const noexcept;
     void startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept;
 
     std::array<ChainerPlayer, SequencerModels::numChainers> chainers;
     std::array<GridTrackPlayer, SequencerModels::numTracks> tracks;
     CurveTables curves;
     SwingShaper swingShaper;
+    // Each player's next event, chainers first: the loop scans these instead of the players.
+    std::array<juce::int64, SequencerModels::numChainers + SequencerModels::numTracks> eventTimes {};
     bool pollPending = true;
     juce::int64 nextPoll = 0;
 };
