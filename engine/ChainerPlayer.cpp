@@ -24,30 +24,34 @@ void ChainerPlayer::reset() noexcept
     currentCountPhase = -1.0;
 }
 
-void ChainerPlayer::beginBlock (const BlockTiming& timing, SequencerModels& models) noexcept
+void ChainerPlayer::poll (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept
 {
-    const auto settings = models.chainerSettings (index);
-    direction = settings.direction;
-    length = juce::jlimit (0, 126, settings.size) + 2;
     const bool speedFlag = models.takeSpeedChanged (index);
-    clock.setSpeed (settings.speed);
-
-    const double blockPosition = timing.positionAt (timing.start);
+    clock.setSpeed (models.chainerSettings (index).speed);
     const bool speedChanged = clock.speed() != lastSpeed || speedFlag;
     if (speedChanged && lastSpeed >= 0 && ! entryPending && hasSeen)
     {
         // A new count grid: no step at the change; the next boundary of the new speed gives one.
-        seen = clock.countAt (blockPosition);
-        nextCrossing = BlockTiming::never;
-        lastGeneration = -1;
+        seen = clock.countAt (timing.positionAt (sample));
+        findNextCrossing (timing, sample);
     }
     lastSpeed = clock.speed();
+}
 
+void ChainerPlayer::beginBlock (const BlockTiming& timing) noexcept
+{
     if (entryPending)
         evaluateEntry (timing);
 
     if (timing.generation != lastGeneration || nextCrossing < timing.start)
         findNextCrossing (timing, timing.start);
+}
+
+void ChainerPlayer::readShape (SequencerModels& models) noexcept
+{
+    const auto settings = models.chainerSettings (index);
+    direction = settings.direction;
+    length = juce::jlimit (0, 126, settings.size) + 2;
 }
 
 void ChainerPlayer::evaluateEntry (const BlockTiming& timing) noexcept
@@ -134,6 +138,7 @@ void ChainerPlayer::startChainStep (SequencerModels& models) noexcept
         ++wraps;
     }
 
+    readShape (models);
     currentChainStep = chainStepForCount (stepCounter, direction, length, wraps);
     currentCountPhase = pendingCountPhase;
     pendingStart = -1;

@@ -198,3 +198,19 @@ TEST (EngineTransport, StartSyncWaitsForABeat)
     unsynced.play (512, fixedBlocks (512));
     EXPECT_FALSE (unsynced.events.empty());
 }
+
+TEST (EngineTransport, NoChainStepStartsJustBeforeTheLoopEnd)
+{
+    Harness h;
+    oneNotePerBlock (h);
+    h.looping = true;
+    h.loopStart = 4.0;
+    h.loopEnd = 8.02;   // count 8 begins at 8.000625, inside the last 0.05 of the loop
+    h.prepare();
+    h.play ((juce::int64) (quarter * 8.02) + quarter * 2, fixedBlocks (256));
+    const auto ons = h.noteOns();
+    ASSERT_GE (ons.size(), 9u);
+    EXPECT_EQ (ons[7], on (154367, 39));                                 // count 7
+    EXPECT_EQ (ons[8].note, 36);                                         // after the jump: count 4
+    EXPECT_GT (ons[8].sample, (juce::int64) (quarter * 8.02));
+}
