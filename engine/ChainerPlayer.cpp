@@ -27,7 +27,7 @@ void ChainerPlayer::reset() noexcept
 void ChainerPlayer::poll (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept
 {
     const bool speedFlag = models.takeSpeedChanged (index);
-    clock.setSpeed (models.chainerSettings (index).speed);
+    clock.setSpeed (models.chainerSpeed (index));
     const bool speedChanged = clock.speed() != lastSpeed || speedFlag;
     if (speedChanged && lastSpeed >= 0 && ! entryPending && hasSeen)
     {
