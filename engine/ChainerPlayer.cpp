@@ -27,7 +27,7 @@ void ChainerPlayer::reset() noexcept
 void ChainerPlayer::poll (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept
 {
     const bool speedFlag = models.takeSpeedChanged (index);
-    clock.setSpeed (models.chainerSettings (index).speed);
+    clock.setSpeed (models.chainerSpeed (index));
     const bool speedChanged = clock.speed() != lastSpeed || speedFlag;
     if (speedChanged && lastSpeed >= 0 && ! entryPending && hasSeen)
     {
@@ -113,13 +113,15 @@ bool ChainerPlayer::handleEvent (const BlockTiming& timing, SequencerModels& mod
             nextCrossing = BlockTiming::never;
             return started;
         }
-        seen = count;
+        // Counts shorter than a sample (absurd tempos) are taken one per sample, the latest.
+        const auto reachedCount = clock.countAt (timing.positionAt (sample + 1));
+        seen = count < reachedCount ? reachedCount : count;
         if (pendingStart >= 0)   // only at absurd tempos: counts shorter than the start delay
         {
             startChainStep (models);
             started = true;
         }
-        schedule (sample + startDelay, count, -1.0);
+        schedule (sample + startDelay, seen, -1.0);
         findNextCrossing (timing, sample + 1);
     }
     return started;

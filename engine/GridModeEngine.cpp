@@ -60,6 +60,11 @@ juce::int64 GridModeEngine::earliestEvent() const noexcept
 
 void GridModeEngine::startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept
 {
+    juce::int64 earliest = BlockTiming::never;
+    for (int c = 0; c < SequencerModels::numChainers; ++c)
+        earliest = juce::jmin (earliest, eventTimes[(size_t) c]);
+    if (earliest > sample)
+        return;
     for (int c = 0; c < SequencerModels::numChainers; ++c)
     {
         if (eventTimes[(size_t) c] > sample)

@@ -124,6 +124,10 @@ public:
         }
         return s;
     }
+    int chainerSpeed (int c) const noexcept
+    {
+        return inRange (c, numChainers) ? currentChainerSnapshot (c).speed.get() : 2;
+    }
     int chainStepBlock (int c, int k) const noexcept
     {
         return inRange (c, numChainers) ? currentChainerSnapshot (c).stepBlock[at (k, numChainSteps)].get() : 0;
