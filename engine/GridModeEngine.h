@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/GridTrackPlayer.h"
+
+// The grid-mode sequencer: eight chainer players and eight track players.
+// Within a block it works through the players' next events in time order: at
+// each sample first the chain steps (in chainer order, restarting the tracks
+// that follow them), then the tracks' steps and roll hits (in track order).
+class GridModeEngine
+{
+public:
+    // Chainers read their speed in every block. Tracks read their timing values
+    // (snapshot, master chainer, block size, shift, swing, humanize) at every
+    // multiple of this many samples and at each chain step, so that the cost does
+    // not grow with the number of host blocks; a step's values are read when it plays.
+    static constexpr int pollInterval = 2048;
+
+    GridModeEngine();
+
+    void prepare (double sampleRate, juce::int64 seed) noexcept;
+    // Chainers forget their position; tracks wait for their next chain step.
+    void reset() noexcept;
+    // The host position jumped forward: each chainer takes the count it lands in.
+    void markJump() noexcept;
+
+    void process (const BlockTiming& timing, SequencerModels& models, ActiveNoteList& notes,
+                  BlockEventList& out, bool globalMute) noexcept;
+
+    const ChainerPlayer& chainer (int i) const noexcept { return chainers[(size_t) i]; }
+    const GridTrackPlayer& track (int i) const noexcept { return tracks[(size_t) i]; }
+
+private:
+    void updateSwing (SequencerModels& models) noexcept;
+    void poll (const TrackBlockContext& context, juce::int64 sample) noexcept;
+    void refreshEventTimes() noexcept;
+    juce::int64 earliestEvent() const noexcept;
+    void startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept;
+
+    std::array<ChainerPlayer, SequencerModels::numChainers> chainers;
+    std::array<GridTrackPlayer, SequencerModels::numTracks> tracks;
+    CurveTables curves;
+    SwingShaper swingShaper;
+    // Each player's next event, chainers first: the loop scans these instead of the players.
+    std::array<juce::int64, SequencerModels::numChainers + SequencerModels::numTracks> eventTimes {};
+    bool pollPending = true;
+    juce::int64 nextPoll = 0;
+};
