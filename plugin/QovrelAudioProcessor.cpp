@@ -458,6 +458,13 @@ void QovrelAudioProcessor::markModifiedSoon()
         presetModified.raise();
 }
 
+void QovrelAudioProcessor::cancelPendingModifiedMark()
+{
+    int ignored = 0;
+    presetModified.take (markModifiedDelayMs, ignored);
+    stopTimer (markModifiedTimer);
+}
+
 void QovrelAudioProcessor::parameterChanged (const juce::String& parameterId, float newValue)
 {
     offerParameterToModels (parameterId, newValue);
@@ -541,6 +548,9 @@ void QovrelAudioProcessor::readStateXml (const juce::XmlElement& xml)
     {
         // Notes of the old pattern must not outlive it.
         engine.requestReset();
+        // An edit made just before the load belongs to the pattern being replaced:
+        // its pending mark must not land on the loaded preset.
+        cancelPendingModifiedMark();
         isLoadingState = true;
         mainTree.removeListener (this);
 

@@ -136,6 +136,7 @@ private:
     void postToActiveEditor (int command);
     void postRandomCommand (int command);
     void markModifiedSoon();
+    void cancelPendingModifiedMark();
     void scheduleEditorReload();
     float readParameterAttribute (const juce::XmlElement& xml, int index) const;
     bool offerParameterToModels (const juce::String& id, float value);

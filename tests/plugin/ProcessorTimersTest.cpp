@@ -116,6 +116,20 @@ TEST_F (ProcessorTimersTest, StateLoadNeverMarksAndPostsTheReloadCommands)
     EXPECT_EQ (presetName(), "Preset") << "the loaded name, without a mark";
 }
 
+TEST_F (ProcessorTimersTest, EditJustBeforeAStateLoadLeavesTheLoadedPresetUnmarked)
+{
+    juce::MemoryBlock state;
+    processor->getStateInformation (state);
+
+    setPlain ("swing", 0.5f);
+    std::thread automation ([this] { setPlain ("humanize", 0.25f); });
+    automation.join();
+    processor->setStateInformation (state.getData(), (int) state.getSize());
+
+    runMessageLoopFor (400);
+    EXPECT_EQ (presetName(), "Preset");
+}
+
 TEST_F (ProcessorTimersTest, PlayingPositionsReachTheValuesWhileAnEditorIsOpen)
 {
     processor->gridData.tracks[1].setPlayingStep (2, 5);
