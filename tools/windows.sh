@@ -42,7 +42,8 @@ run_host() {
   local listing="$out/listing-$name.txt" log="$out/host-$name.log"
   rm -f "$listing"
   local status=0
-  "$wine" "$out/$arch/tools/wintesthost/qovrel-wintesthost.exe" "$format" \
+  # The host opens no window: no display, whatever the caller's session has.
+  env -u DISPLAY -u WAYLAND_DISPLAY "$wine" "$out/$arch/tools/wintesthost/qovrel-wintesthost.exe" "$format" \
     "$(windows_path "$plugin")" "$(windows_path "$listing")" > "$log.raw" 2>&1 || status=$?
   # Windows programs end their lines with CR LF.
   tr -d '\r' < "$log.raw" > "$log"

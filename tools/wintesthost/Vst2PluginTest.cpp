@@ -1,6 +1,7 @@
 #include "tools/wintesthost/Vst2PluginTest.h"
 #include "tools/wintesthost/Expected.h"
 #include "tools/wintesthost/Session.h"
+#include "tools/wintesthost/SessionPattern.h"
 #include "tools/wintesthost/StateXml.h"
 #include "tools/wintesthost/WindowsModule.h"
 
@@ -270,6 +271,9 @@ void Vst2PluginTest::run()
     if (! defaults.empty())
     {
         const auto before = saveChunk (*first, log, "the default state");
+        auto session = SessionPattern::applyTo (before);
+        if (log.expect (! session.empty(), "the session's steps are set in the saved state"))
+            first->dispatcher (first, effSetChunk, 0, (VstIntPtr) session.size(), session.data(), 0.0f);
         play (*first, defaults, log, listing);
         WindowsModule::pumpMessages();
         const auto after = saveChunk (*first, log, "the played state");
@@ -283,6 +287,9 @@ void Vst2PluginTest::run()
                 if (beforeXml.attributes.count (name) == 0 || beforeXml.attributes.at (name) != value)
                     ++changed;
             log.expectEqual (changed, 2, "state attributes changed by the two automated parameters");
+            StateXml sessionAgain;
+            log.expect (sessionAgain.parse (SessionPattern::applyTo (after)) && sessionAgain.text == afterXml.text,
+                        "the played state keeps the session's steps");
             listing.add ("state-root " + afterXml.rootTag);
             listing.add ("state-attributes " + afterXml.attributeOrder);
             listing.addText ("xml ", afterXml.text);

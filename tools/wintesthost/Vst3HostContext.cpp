@@ -39,15 +39,3 @@ tresult PLUGIN_API Vst3HostContext::createInstance (TUID, TUID, void** obj)
     *obj = nullptr;
     return kNotImplemented;
 }
-
-tresult PLUGIN_API Vst3HostContext::performEdit (Vst::ParamID, Vst::ParamValue)
-{
-    ++editsReported;
-    return kResultOk;
-}
-
-tresult PLUGIN_API Vst3HostContext::restartComponent (int32)
-{
-    ++restartsRequested;
-    return kResultOk;
-}

@@ -1,6 +1,7 @@
 #include "tools/wintesthost/Vst3PluginTest.h"
 #include "tools/wintesthost/Expected.h"
 #include "tools/wintesthost/Session.h"
+#include "tools/wintesthost/SessionPattern.h"
 #include "tools/wintesthost/StateXml.h"
 #include "tools/wintesthost/Vst3EventList.h"
 #include "tools/wintesthost/Vst3HostContext.h"
@@ -397,12 +398,12 @@ namespace
 
     // Loads a saved state as a host restoring a project does: into the
     // component, then the same bytes into the controller.
-    void loadState (Instance& instance, const std::string& bytes, CheckLog& log)
+    void loadState (Instance& instance, const std::string& bytes, CheckLog& log, const std::string& what)
     {
         std::string copy = bytes;
         MemoryStream forComponent (copy.data(), (TSize) copy.size());
         MemoryStream forController (copy.data(), (TSize) copy.size());
-        log.expect (instance.component->setState (&forComponent) == kResultOk, "a second instance takes the played state");
+        log.expect (instance.component->setState (&forComponent) == kResultOk, what);
         const auto controllerResult = instance.controller->setComponentState (&forController);
         log.expect (controllerResult == kResultOk || controllerResult == kNotImplemented,
                     "its controller takes the state without an error");
@@ -446,6 +447,9 @@ void Vst3PluginTest::run()
             if (! parameters.ids.empty() && prepare (first, log))
             {
                 const auto before = saveState (*first.component, log, "the default state");
+                const auto session = SessionPattern::applyTo (before);
+                if (log.expect (! session.empty(), "the session's steps are set in the saved state"))
+                    loadState (first, session, log, "the instance takes the session's pattern");
                 play (first, parameters, log, listing);
                 WindowsModule::pumpMessages();
                 const auto after = saveState (*first.component, log, "the played state");
@@ -460,6 +464,9 @@ void Vst3PluginTest::run()
                         if (beforeXml.attributes.count (name) == 0 || beforeXml.attributes.at (name) != value)
                             ++changed;
                     log.expectEqual (changed, 2, "state attributes changed by the two automated parameters");
+                    StateXml sessionAgain;
+                    log.expect (sessionAgain.parse (SessionPattern::applyTo (after)) && sessionAgain.text == afterXml.text,
+                                "the played state keeps the session's steps");
                     listing.add ("state-root " + afterXml.rootTag);
                     listing.add ("state-attributes " + afterXml.attributeOrder);
                     listing.addText ("xml ", afterXml.text);
@@ -468,7 +475,7 @@ void Vst3PluginTest::run()
                 auto second = createInstance (*factory, Expected::componentClassId(), host, log);
                 if (second.complete())
                 {
-                    loadState (second, after, log);
+                    loadState (second, after, log, "a second instance takes the played state");
                     for (const auto& [index, value] : automatedParameters ((int) parameters.ids.size(), parameters.defaults))
                         log.expect (std::abs (second.controller->getParamNormalized (parameters.ids[(size_t) index]) - value) < 1e-6,
                                     "restored parameter " + std::to_string (index) + " shows its automated value");
