@@ -27,7 +27,7 @@ wine64=/usr/lib/wine/wine64
 wine32=/usr/lib/wine/wine
 wineserver=/usr/lib/wine/wineserver
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  "$wine64" wineboot -i > "$out/wineboot.log" 2>&1
+  env -u DISPLAY -u WAYLAND_DISPLAY "$wine64" wineboot -i > "$out/wineboot.log" 2>&1
   "$wineserver" -w
 fi
 
