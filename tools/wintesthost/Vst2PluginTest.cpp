@@ -1,5 +1,6 @@
 #include "tools/wintesthost/Vst2PluginTest.h"
 #include "tools/wintesthost/Expected.h"
+#include "tools/wintesthost/PlayedStateCheck.h"
 #include "tools/wintesthost/Session.h"
 #include "tools/wintesthost/SessionPattern.h"
 #include "tools/wintesthost/StateXml.h"
@@ -238,6 +239,29 @@ namespace
         log.expect (size > 0 && data != nullptr, what + " saved");
         return size > 0 && data != nullptr ? std::string ((const char*) data, (size_t) size) : std::string();
     }
+    // A second instance takes the played chunk, shows the automated values,
+    // saves the same XML and plays.
+    void testRestoredEffect (EntryProc entry, const std::vector<double>& defaults, const std::string& playedState,
+                             const StateXml& playedXml, CheckLog& log, Listing& listing)
+    {
+        auto* second = openEffect (entry, log);
+        if (second == nullptr)
+            return;
+
+        std::string copy = playedState;
+        second->dispatcher (second, effSetChunk, 0, (VstIntPtr) copy.size(), copy.data(), 0.0f);
+        for (const auto& [index, value] : automatedParameters (defaults))
+            log.expect (std::abs (second->getParameter (second, index) - value) < 1e-6f,
+                        "restored parameter " + std::to_string (index) + " shows its automated value");
+
+        StateXml restoredXml;
+        log.expect (restoredXml.parse (saveChunk (*second, log, "the restored state")) && restoredXml.text == playedXml.text,
+                    "the restored instance saves the same XML");
+
+        log.note ("the restored instance plays");
+        play (*second, defaults, log, listing);
+        closeEffect (second);
+    }
 }
 
 Vst2PluginTest::Vst2PluginTest (std::wstring path, CheckLog& logToUse, Listing& listingToUse)
@@ -278,40 +302,9 @@ void Vst2PluginTest::run()
         WindowsModule::pumpMessages();
         const auto after = saveChunk (*first, log, "the played state");
 
-        StateXml beforeXml, afterXml;
-        log.expect (beforeXml.parse (before), "the default state holds XML");
-        if (log.expect (afterXml.parse (after), "the played state holds XML"))
-        {
-            int changed = 0;
-            for (const auto& [name, value] : afterXml.attributes)
-                if (beforeXml.attributes.count (name) == 0 || beforeXml.attributes.at (name) != value)
-                    ++changed;
-            log.expectEqual (changed, 2, "state attributes changed by the two automated parameters");
-            StateXml sessionAgain;
-            log.expect (sessionAgain.parse (SessionPattern::applyTo (after)) && sessionAgain.text == afterXml.text,
-                        "the played state keeps the session's steps");
-            listing.add ("state-root " + afterXml.rootTag);
-            listing.add ("state-attributes " + afterXml.attributeOrder);
-            listing.addText ("xml ", afterXml.text);
-        }
+        const auto afterXml = PlayedStateCheck::run (before, after, log, listing);
 
-        auto* second = openEffect (entry, log);
-        if (second != nullptr)
-        {
-            std::string copy = after;
-            second->dispatcher (second, effSetChunk, 0, (VstIntPtr) copy.size(), copy.data(), 0.0f);
-            for (const auto& [index, value] : automatedParameters (defaults))
-                log.expect (std::abs (second->getParameter (second, index) - value) < 1e-6f,
-                            "restored parameter " + std::to_string (index) + " shows its automated value");
-
-            StateXml restoredXml;
-            log.expect (restoredXml.parse (saveChunk (*second, log, "the restored state")) && restoredXml.text == afterXml.text,
-                        "the restored instance saves the same XML");
-
-            log.note ("the restored instance plays");
-            play (*second, defaults, log, listing);
-            closeEffect (second);
-        }
+        testRestoredEffect (entry, defaults, after, afterXml, log, listing);
     }
 
     closeEffect (first);

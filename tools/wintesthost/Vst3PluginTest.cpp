@@ -1,5 +1,6 @@
 #include "tools/wintesthost/Vst3PluginTest.h"
 #include "tools/wintesthost/Expected.h"
+#include "tools/wintesthost/PlayedStateCheck.h"
 #include "tools/wintesthost/Session.h"
 #include "tools/wintesthost/SessionPattern.h"
 #include "tools/wintesthost/StateXml.h"
@@ -408,6 +409,63 @@ namespace
         log.expect (controllerResult == kResultOk || controllerResult == kNotImplemented,
                     "its controller takes the state without an error");
     }
+
+    // A second instance takes the played state, shows the automated values,
+    // saves the same XML and plays.
+    void testRestoredInstance (IPluginFactory& factory, Vst3HostContext& host, const HostParameters& parameters,
+                               const std::string& playedState, const StateXml& playedXml, CheckLog& log, Listing& listing)
+    {
+        auto second = createInstance (factory, Expected::componentClassId(), host, log);
+        if (second.complete())
+        {
+            loadState (second, playedState, log, "a second instance takes the played state");
+            for (const auto& [index, value] : automatedParameters ((int) parameters.ids.size(), parameters.defaults))
+                log.expect (std::abs (second.controller->getParamNormalized (parameters.ids[(size_t) index]) - value) < 1e-6,
+                            "restored parameter " + std::to_string (index) + " shows its automated value");
+
+            StateXml restoredXml;
+            log.expect (restoredXml.parse (saveState (*second.component, log, "the restored state"))
+                            && restoredXml.text == playedXml.text,
+                        "the restored instance saves the same XML");
+
+            if (prepare (second, log))
+            {
+                log.note ("the restored instance plays");
+                play (second, parameters, log, listing);
+                stop (second);
+            }
+        }
+        second.release();
+    }
+
+    void testInstances (IPluginFactory& factory, CheckLog& log, Listing& listing)
+    {
+        Vst3HostContext host;
+        auto first = createInstance (factory, Expected::componentClassId(), host, log);
+        if (first.complete())
+        {
+            listing.add ("format-neutral listing");
+            checkBuses (*first.component, log);
+            const auto parameters = checkParameters (*first.controller, log, listing);
+
+            if (! parameters.ids.empty() && prepare (first, log))
+            {
+                const auto before = saveState (*first.component, log, "the default state");
+                const auto session = SessionPattern::applyTo (before);
+                if (log.expect (! session.empty(), "the session's steps are set in the saved state"))
+                    loadState (first, session, log, "the instance takes the session's pattern");
+
+                play (first, parameters, log, listing);
+                WindowsModule::pumpMessages();
+                const auto after = saveState (*first.component, log, "the played state");
+                stop (first);
+
+                const auto playedXml = PlayedStateCheck::run (before, after, log, listing);
+                testRestoredInstance (factory, host, parameters, after, playedXml, log, listing);
+            }
+        }
+        first.release();
+    }
 }
 
 Vst3PluginTest::Vst3PluginTest (std::wstring path, CheckLog& logToUse, Listing& listingToUse)
@@ -431,73 +489,11 @@ void Vst3PluginTest::run()
         return;
 
     log.expect (initDll(), "InitDll succeeds");
-    auto* factory = getFactory();
-    if (log.expect (factory != nullptr, "the module gives a factory"))
+    if (auto* factory = getFactory(); log.expect (factory != nullptr, "the module gives a factory"))
     {
         checkFactory (*factory, log);
-
-        Vst3HostContext host;
-        auto first = createInstance (*factory, Expected::componentClassId(), host, log);
-        if (first.complete())
-        {
-            listing.add ("format-neutral listing");
-            checkBuses (*first.component, log);
-            const auto parameters = checkParameters (*first.controller, log, listing);
-
-            if (! parameters.ids.empty() && prepare (first, log))
-            {
-                const auto before = saveState (*first.component, log, "the default state");
-                const auto session = SessionPattern::applyTo (before);
-                if (log.expect (! session.empty(), "the session's steps are set in the saved state"))
-                    loadState (first, session, log, "the instance takes the session's pattern");
-                play (first, parameters, log, listing);
-                WindowsModule::pumpMessages();
-                const auto after = saveState (*first.component, log, "the played state");
-                stop (first);
-
-                StateXml beforeXml, afterXml;
-                log.expect (beforeXml.parse (before), "the default state holds XML");
-                if (log.expect (afterXml.parse (after), "the played state holds XML"))
-                {
-                    int changed = 0;
-                    for (const auto& [name, value] : afterXml.attributes)
-                        if (beforeXml.attributes.count (name) == 0 || beforeXml.attributes.at (name) != value)
-                            ++changed;
-                    log.expectEqual (changed, 2, "state attributes changed by the two automated parameters");
-                    StateXml sessionAgain;
-                    log.expect (sessionAgain.parse (SessionPattern::applyTo (after)) && sessionAgain.text == afterXml.text,
-                                "the played state keeps the session's steps");
-                    listing.add ("state-root " + afterXml.rootTag);
-                    listing.add ("state-attributes " + afterXml.attributeOrder);
-                    listing.addText ("xml ", afterXml.text);
-                }
-
-                auto second = createInstance (*factory, Expected::componentClassId(), host, log);
-                if (second.complete())
-                {
-                    loadState (second, after, log, "a second instance takes the played state");
-                    for (const auto& [index, value] : automatedParameters ((int) parameters.ids.size(), parameters.defaults))
-                        log.expect (std::abs (second.controller->getParamNormalized (parameters.ids[(size_t) index]) - value) < 1e-6,
-                                    "restored parameter " + std::to_string (index) + " shows its automated value");
-
-                    StateXml restoredXml;
-                    log.expect (restoredXml.parse (saveState (*second.component, log, "the restored state"))
-                                    && restoredXml.text == afterXml.text,
-                                "the restored instance saves the same XML");
-
-                    if (prepare (second, log))
-                    {
-                        log.note ("the restored instance plays");
-                        play (second, parameters, log, listing);
-                        stop (second);
-                    }
-                }
-                second.release();
-            }
-        }
-        first.release();
+        testInstances (*factory, log, listing);
         factory->release();
     }
-
     log.expect (exitDll(), "ExitDll succeeds");
 }
