@@ -15,6 +15,8 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 mingw-w64-tools libz-mingw-w64-dev
   wine64 wine32:i386
+  # 32-bit wine needs 32-bit OpenGL for DXGI, which JUCE's editor windows use.
+  libgl1:i386 libgl1-mesa-dri:i386
 )
 
 missing=()

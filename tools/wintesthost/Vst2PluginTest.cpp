@@ -1,5 +1,6 @@
 #include "tools/wintesthost/Vst2PluginTest.h"
 #include "tools/wintesthost/Expected.h"
+#include "tools/wintesthost/HostWindow.h"
 #include "tools/wintesthost/PlayedStateCheck.h"
 #include "tools/wintesthost/Session.h"
 #include "tools/wintesthost/SessionPattern.h"
@@ -239,6 +240,41 @@ namespace
         log.expect (size > 0 && data != nullptr, what + " saved");
         return size > 0 && data != nullptr ? std::string ((const char*) data, (size_t) size) : std::string();
     }
+    ERect* editorRect (AEffect& effect)
+    {
+        ERect* rect = nullptr;
+        effect.dispatcher (&effect, effEditGetRect, 0, 0, &rect, 0.0f);
+        return rect != nullptr && rect->right > rect->left && rect->bottom > rect->top ? rect : nullptr;
+    }
+
+    // Opens the editor in a host window, lets it paint and closes it.
+    void testEditor (AEffect& effect, CheckLog& log, Listing& listing)
+    {
+        if (! log.expect ((effect.flags & effFlagsHasEditor) != 0, "has an editor"))
+            return;
+
+        const auto* rect = editorRect (effect);
+        if (! log.expect (rect != nullptr, "the editor has a size"))
+            return;
+
+        HostWindow window (rect->right - rect->left + 16, rect->bottom - rect->top + 40);
+        if (! log.expect (window.isOpen(), "the host window opens"))
+            return;
+
+        log.expectEqual ((long long) effect.dispatcher (&effect, effEditOpen, 0, 0, window.nativeHandle(), 0.0f), 1,
+                         "the editor opens in the host window");
+        for (int i = 0; i < 30; ++i)
+        {
+            effect.dispatcher (&effect, effEditIdle, 0, 0, nullptr, 0.0f);
+            HostWindow::runFor (10);
+        }
+
+        if (const auto* shown = editorRect (effect))
+            listing.add ("editor " + std::to_string (shown->right - shown->left) + "x" + std::to_string (shown->bottom - shown->top));
+        effect.dispatcher (&effect, effEditClose, 0, 0, nullptr, 0.0f);
+        WindowsModule::pumpMessages();
+    }
+
     // A second instance takes the played chunk, shows the automated values,
     // saves the same XML and plays.
     void testRestoredEffect (EntryProc entry, const std::vector<double>& defaults, const std::string& playedState,
@@ -303,6 +339,7 @@ void Vst2PluginTest::run()
         const auto after = saveChunk (*first, log, "the played state");
 
         const auto afterXml = PlayedStateCheck::run (before, after, log, listing);
+        testEditor (*first, log, listing);
 
         testRestoredEffect (entry, defaults, after, afterXml, log, listing);
     }

@@ -1,5 +1,6 @@
 #include "tools/wintesthost/Vst3PluginTest.h"
 #include "tools/wintesthost/Expected.h"
+#include "tools/wintesthost/HostWindow.h"
 #include "tools/wintesthost/PlayedStateCheck.h"
 #include "tools/wintesthost/Session.h"
 #include "tools/wintesthost/SessionPattern.h"
@@ -10,6 +11,7 @@
 #include "tools/wintesthost/WindowsModule.h"
 
 #include "pluginterfaces/base/ipluginbase.h"
+#include "pluginterfaces/gui/iplugview.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -410,6 +412,31 @@ namespace
                     "its controller takes the state without an error");
     }
 
+    // Opens the editor in a host window, lets it paint and closes it.
+    void testEditor (Vst::IEditController& controller, CheckLog& log, Listing& listing)
+    {
+        auto* view = controller.createView (Vst::ViewType::kEditor);
+        if (! log.expect (view != nullptr, "the controller creates its editor"))
+            return;
+
+        log.expect (view->isPlatformTypeSupported (kPlatformTypeHWND) == kResultTrue, "the editor embeds in a Win32 window");
+        ViewRect size;
+        if (log.expect (view->getSize (&size) == kResultOk && size.getWidth() > 0 && size.getHeight() > 0, "the editor has a size"))
+        {
+            HostWindow window (size.getWidth() + 16, size.getHeight() + 40);
+            if (log.expect (window.isOpen(), "the host window opens"))
+            {
+                log.expect (view->attached (window.nativeHandle(), kPlatformTypeHWND) == kResultOk, "the editor opens in the host window");
+                HostWindow::runFor (300);
+                ViewRect shown;
+                view->getSize (&shown);
+                listing.add ("editor " + std::to_string (shown.getWidth()) + "x" + std::to_string (shown.getHeight()));
+                log.expect (view->removed() == kResultOk, "the editor closes");
+            }
+        }
+        view->release();
+    }
+
     // A second instance takes the played state, shows the automated values,
     // saves the same XML and plays.
     void testRestoredInstance (IPluginFactory& factory, Vst3HostContext& host, const HostParameters& parameters,
@@ -461,6 +488,7 @@ namespace
                 stop (first);
 
                 const auto playedXml = PlayedStateCheck::run (before, after, log, listing);
+                testEditor (*first.controller, log, listing);
                 testRestoredInstance (factory, host, parameters, after, playedXml, log, listing);
             }
         }
