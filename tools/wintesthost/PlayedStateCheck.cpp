@@ -2,7 +2,7 @@
 #include "tools/wintesthost/SessionPattern.h"
 
 StateXml PlayedStateCheck::run (const std::string& defaultState, const std::string& playedState,
-                                CheckLog& log, Listing& listing)
+                                int automatedParameters, CheckLog& log, Listing& listing)
 {
     StateXml before, after;
     log.expect (before.parse (defaultState), "the default state holds XML");
@@ -13,7 +13,7 @@ StateXml PlayedStateCheck::run (const std::string& defaultState, const std::stri
     for (const auto& [name, value] : after.attributes)
         if (before.attributes.count (name) == 0 || before.attributes.at (name) != value)
             ++changed;
-    log.expectEqual (changed, 2, "state attributes changed by the two automated parameters");
+    log.expectEqual (changed, automatedParameters, "state attributes changed by the automated parameters");
 
     // Switching the session's steps on again changes nothing when they are on.
     StateXml sessionAgain;

@@ -7,11 +7,11 @@
 #include <string>
 
 // Checks the state saved after the played session against the default one
-// (only the two automated parameters changed, the session's steps kept) and
+// (only the automated parameters changed, the session's steps kept) and
 // adds it to the listing. Both formats run the same checks.
 class PlayedStateCheck
 {
 public:
     static StateXml run (const std::string& defaultState, const std::string& playedState,
-                         CheckLog& log, Listing& listing);
+                         int automatedParameters, CheckLog& log, Listing& listing);
 };

@@ -3,6 +3,7 @@
 #include "tools/wintesthost/HostWindow.h"
 #include "tools/wintesthost/PlayedStateCheck.h"
 #include "tools/wintesthost/Session.h"
+#include "tools/wintesthost/SessionAutomation.h"
 #include "tools/wintesthost/SessionPattern.h"
 #include "tools/wintesthost/StateXml.h"
 #include "tools/wintesthost/WindowsModule.h"
@@ -131,22 +132,24 @@ namespace
         log.expectEqual (effect.numParams, Expected::numParameters, "parameters");
     }
 
-    std::vector<double> listParameters (AEffect& effect, Listing& listing)
+    struct HostParameters
     {
+        std::vector<std::string> names;
         std::vector<double> defaults;
+
+        std::vector<SessionAutomation::Change> automation() const { return SessionAutomation::choose (names, defaults); }
+    };
+
+    HostParameters listParameters (AEffect& effect, Listing& listing)
+    {
+        HostParameters parameters;
         for (int i = 0; i < effect.numParams; ++i)
         {
-            defaults.push_back (effect.getParameter (&effect, i));
-            listing.add (Listing::parameterLine (i, dispatchText (effect, effGetParamName, i), defaults.back()));
+            parameters.names.push_back (dispatchText (effect, effGetParamName, i));
+            parameters.defaults.push_back (effect.getParameter (&effect, i));
+            listing.add (Listing::parameterLine (i, parameters.names.back(), parameters.defaults.back()));
         }
-        return defaults;
-    }
-
-    std::vector<std::pair<int, float>> automatedParameters (const std::vector<double>& defaults)
-    {
-        const auto last = (int) defaults.size() - 1;
-        return { { 0, defaults[0] < 0.5 ? 1.0f : 0.0f },
-                 { last, defaults[(size_t) last] < 0.5 ? 1.0f : 0.0f } };
+        return parameters;
     }
 
     struct MidiEvents
@@ -156,13 +159,13 @@ namespace
         VstEvent* events[16] = {};
     };
 
-    void play (AEffect& effect, const std::vector<double>& defaults, CheckLog& log, Listing& listing)
+    void play (AEffect& effect, const HostParameters& parameters, CheckLog& log, Listing& listing)
     {
         effect.dispatcher (&effect, effMainsChanged, 0, 1, nullptr, 0.0f);
         effect.dispatcher (&effect, effStartProcess, 0, 0, nullptr, 0.0f);
 
-        for (const auto& [index, value] : automatedParameters (defaults))
-            effect.setParameter (&effect, index, value);
+        for (const auto& change : parameters.automation())
+            effect.setParameter (&effect, change.index, (float) change.value);
 
         std::vector<float> left (Session::blockSize), right (Session::blockSize);
         float* outputs[] = { left.data(), right.data() };
@@ -277,7 +280,7 @@ namespace
 
     // A second instance takes the played chunk, shows the automated values,
     // saves the same XML and plays.
-    void testRestoredEffect (EntryProc entry, const std::vector<double>& defaults, const std::string& playedState,
+    void testRestoredEffect (EntryProc entry, const HostParameters& parameters, const std::string& playedState,
                              const StateXml& playedXml, CheckLog& log, Listing& listing)
     {
         auto* second = openEffect (entry, log);
@@ -286,16 +289,16 @@ namespace
 
         std::string copy = playedState;
         second->dispatcher (second, effSetChunk, 0, (VstIntPtr) copy.size(), copy.data(), 0.0f);
-        for (const auto& [index, value] : automatedParameters (defaults))
-            log.expect (std::abs (second->getParameter (second, index) - value) < 1e-6f,
-                        "restored parameter " + std::to_string (index) + " shows its automated value");
+        for (const auto& change : parameters.automation())
+            log.expect (std::abs (second->getParameter (second, change.index) - change.value) < 1e-6,
+                        "restored parameter " + std::to_string (change.index) + " shows its automated value");
 
         StateXml restoredXml;
         log.expect (restoredXml.parse (saveChunk (*second, log, "the restored state")) && restoredXml.text == playedXml.text,
                     "the restored instance saves the same XML");
 
         log.note ("the restored instance plays");
-        play (*second, defaults, log, listing);
+        play (*second, parameters, log, listing);
         closeEffect (second);
     }
 }
@@ -326,22 +329,23 @@ void Vst2PluginTest::run()
 
     listing.add ("format-neutral listing");
     checkIdentity (*first, log);
-    const auto defaults = listParameters (*first, listing);
+    const auto parameters = listParameters (*first, listing);
+    log.expectEqual ((long long) parameters.automation().size(), 3, "parameters the session automates (MIDI thru found)");
 
-    if (! defaults.empty())
+    if (! parameters.defaults.empty())
     {
         const auto before = saveChunk (*first, log, "the default state");
         auto session = SessionPattern::applyTo (before);
         if (log.expect (! session.empty(), "the session's steps are set in the saved state"))
             first->dispatcher (first, effSetChunk, 0, (VstIntPtr) session.size(), session.data(), 0.0f);
-        play (*first, defaults, log, listing);
+        play (*first, parameters, log, listing);
         WindowsModule::pumpMessages();
         const auto after = saveChunk (*first, log, "the played state");
 
-        const auto afterXml = PlayedStateCheck::run (before, after, log, listing);
+        const auto afterXml = PlayedStateCheck::run (before, after, (int) parameters.automation().size(), log, listing);
         testEditor (*first, log, listing);
 
-        testRestoredEffect (entry, defaults, after, afterXml, log, listing);
+        testRestoredEffect (entry, parameters, after, afterXml, log, listing);
     }
 
     closeEffect (first);

@@ -3,6 +3,7 @@
 #include "tools/wintesthost/HostWindow.h"
 #include "tools/wintesthost/PlayedStateCheck.h"
 #include "tools/wintesthost/Session.h"
+#include "tools/wintesthost/SessionAutomation.h"
 #include "tools/wintesthost/SessionPattern.h"
 #include "tools/wintesthost/StateXml.h"
 #include "tools/wintesthost/Vst3EventList.h"
@@ -199,7 +200,10 @@ namespace
     struct HostParameters
     {
         std::vector<Vst::ParamID> ids;     // the plug-in's own, automatable, in listing order
+        std::vector<std::string> names;
         std::vector<double> defaults;
+
+        std::vector<SessionAutomation::Change> automation() const { return SessionAutomation::choose (names, defaults); }
     };
 
     HostParameters checkParameters (Vst::IEditController& controller, CheckLog& log, Listing& listing)
@@ -225,8 +229,9 @@ namespace
             {
                 const auto index = (int) result.ids.size();
                 result.ids.push_back (info.id);
+                result.names.push_back (toUtf8 (info.title));
                 result.defaults.push_back (info.defaultNormalizedValue);
-                listing.add (Listing::parameterLine (index, toUtf8 (info.title), info.defaultNormalizedValue));
+                listing.add (Listing::parameterLine (index, result.names.back(), info.defaultNormalizedValue));
             }
             else
             {
@@ -240,14 +245,6 @@ namespace
         log.expectEqual (automatableOutsideRun, 0, "automatable parameters after the plug-in's own");
         log.expectEqual (bypassCount, 1, "bypass parameters");
         return result;
-    }
-
-    // Automation for the session: the first and the last parameter flip to
-    // the other end of their range.
-    std::vector<std::pair<int, double>> automatedParameters (int numParameters, const std::vector<double>& defaults)
-    {
-        return { { 0, defaults[0] < 0.5 ? 1.0 : 0.0 },
-                 { numParameters - 1, defaults[(size_t) numParameters - 1] < 0.5 ? 1.0 : 0.0 } };
     }
 
     bool prepare (Instance& instance, CheckLog& log)
@@ -320,8 +317,8 @@ namespace
 
         Vst3EventList inputEvents, outputEvents;
         Vst3ParameterChanges changes;
-        for (const auto& [index, value] : automatedParameters ((int) parameters.ids.size(), parameters.defaults))
-            changes.set (parameters.ids[(size_t) index], value);
+        for (const auto& change : parameters.automation())
+            changes.set (parameters.ids[(size_t) change.index], change.value);
 
         int refusedBlocks = 0, noisyBlocks = 0, outputEventCount = 0;
 
@@ -446,9 +443,9 @@ namespace
         if (second.complete())
         {
             loadState (second, playedState, log, "a second instance takes the played state");
-            for (const auto& [index, value] : automatedParameters ((int) parameters.ids.size(), parameters.defaults))
-                log.expect (std::abs (second.controller->getParamNormalized (parameters.ids[(size_t) index]) - value) < 1e-6,
-                            "restored parameter " + std::to_string (index) + " shows its automated value");
+            for (const auto& change : parameters.automation())
+                log.expect (std::abs (second.controller->getParamNormalized (parameters.ids[(size_t) change.index]) - change.value) < 1e-6,
+                            "restored parameter " + std::to_string (change.index) + " shows its automated value");
 
             StateXml restoredXml;
             log.expect (restoredXml.parse (saveState (*second.component, log, "the restored state"))
@@ -474,6 +471,7 @@ namespace
             listing.add ("format-neutral listing");
             checkBuses (*first.component, log);
             const auto parameters = checkParameters (*first.controller, log, listing);
+            log.expectEqual ((long long) parameters.automation().size(), 3, "parameters the session automates (MIDI thru found)");
 
             if (! parameters.ids.empty() && prepare (first, log))
             {
@@ -487,7 +485,7 @@ namespace
                 const auto after = saveState (*first.component, log, "the played state");
                 stop (first);
 
-                const auto playedXml = PlayedStateCheck::run (before, after, log, listing);
+                const auto playedXml = PlayedStateCheck::run (before, after, (int) parameters.automation().size(), log, listing);
                 testEditor (*first.controller, log, listing);
                 testRestoredInstance (factory, host, parameters, after, playedXml, log, listing);
             }
