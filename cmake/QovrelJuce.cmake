@@ -1,5 +1,11 @@
 # Debian's JUCE, and a helper that compiles a set of JUCE modules once into a
 # static library whose settings every target linking it inherits.
+set(QOVREL_JUCE_PLATFORM_DEFINITIONS "")
+set(QOVREL_JUCE_PLATFORM_LIBRARIES "")
+set(QOVREL_VST2_SDK_DIR /usr/include)
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  include("${CMAKE_CURRENT_LIST_DIR}/windows/QovrelJuceWindows.cmake")
+endif()
 find_package(JUCE CONFIG REQUIRED)
 
 set(QOVREL_JUCE_DEFINITIONS
@@ -38,7 +44,11 @@ function(qovrel_add_juce_library name)
       ${ARG_MODULES}
     PUBLIC
       juce::juce_recommended_config_flags)
-  target_compile_definitions(${name} PUBLIC ${QOVREL_JUCE_DEFINITIONS} ${ARG_DEFINITIONS})
+  target_compile_definitions(${name} PUBLIC
+    ${QOVREL_JUCE_DEFINITIONS} ${QOVREL_JUCE_PLATFORM_DEFINITIONS} ${ARG_DEFINITIONS})
+  if(QOVREL_JUCE_PLATFORM_LIBRARIES)
+    target_link_libraries(${name} PUBLIC ${QOVREL_JUCE_PLATFORM_LIBRARIES})
+  endif()
   # Targets linking the library see the module headers and the same settings
   # the modules were compiled with.
   target_include_directories(${name} INTERFACE
