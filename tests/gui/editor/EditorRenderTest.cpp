@@ -3,7 +3,7 @@
 
 // Renders the whole window for looking at by hand (/tmp/qovrel-renders) and
 // checks that the scaled frame lands where the base layout puts it.
-class EditorRender : public EditorFixture, public ::testing::WithParamInterface<int> {};
+class EditorRender : public EditorWindowFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P (EditorRender, DrawsTheFrameAtTheWindowScale)
 {
@@ -28,7 +28,7 @@ TEST_P (EditorRender, DrawsTheFrameAtTheWindowScale)
 
 INSTANTIATE_TEST_SUITE_P (Scales, EditorRender, ::testing::Values (1, 2));
 
-TEST_F (EditorFixture, RendersTheOverlayAndTheQuestions)
+TEST_F (EditorWindowFixture, RendersTheOverlayAndTheQuestions)
 {
     openEditor();
     editor->showFolderPermissionDenied();

@@ -3,7 +3,7 @@
 #include "gui/editor/PresetArchive.h"
 #include "support/GuiTestSupport.h"
 
-void EditorFixture::SetUp()
+void EditorWindowFixture::SetUp()
 {
     sandbox = std::make_unique<ScopedSettingsFolder>();
     const auto settings = initialSettings();
@@ -17,19 +17,19 @@ void EditorFixture::SetUp()
     processor->presetLocationValue = presets.getFullPathName();
 }
 
-void EditorFixture::TearDown()
+void EditorWindowFixture::TearDown()
 {
     closeEditor();
     processor.reset();
     sandbox.reset();
 }
 
-void EditorFixture::openEditor (juce::PluginHostType::HostType host)
+void EditorWindowFixture::openEditor (juce::PluginHostType::HostType host)
 {
     editor = std::make_unique<EditorInHost> (*processor, host);
 }
 
-void EditorFixture::closeEditor()
+void EditorWindowFixture::closeEditor()
 {
     for (auto& r : replacements)
     {
@@ -41,25 +41,25 @@ void EditorFixture::closeEditor()
     editor.reset();
 }
 
-void EditorFixture::settle (int milliseconds)
+void EditorWindowFixture::settle (int milliseconds)
 {
     pumpMessages (milliseconds);
 }
 
-CommandRecorder& EditorFixture::replaceGridPanel (std::initializer_list<juce::String> path)
+GridCommandRecorder& EditorWindowFixture::replaceGridPanel (std::initializer_list<juce::String> path)
 {
     auto* original = EditorCommandRouter::findPath (editor->mainPanel.gridPage, path);
     EXPECT_NE (original, nullptr);
     auto* parent = original->getParentComponent();
 
-    Replacement r { parent, original, std::make_unique<CommandRecorder> (original->getComponentID()) };
+    Replacement r { parent, original, std::make_unique<GridCommandRecorder> (original->getComponentID()) };
     parent->removeChildComponent (original);
     parent->addChildComponent (r.recorder.get());
     replacements.push_back (std::move (r));
     return *replacements.back().recorder;
 }
 
-juce::File EditorFixture::writeArchive (const juce::String& relativePath, const juce::String& presetName)
+juce::File EditorWindowFixture::writeArchive (const juce::String& relativePath, const juce::String& presetName)
 {
     const auto file = presets.getChildFile (relativePath);
     file.getParentDirectory().createDirectory();

@@ -24,16 +24,16 @@ private:
 };
 
 // Records the command numbers posted to it.
-class CommandRecorder : public juce::Component
+class GridCommandRecorder : public juce::Component
 {
 public:
-    explicit CommandRecorder (const juce::String& id) { setComponentID (id); }
+    explicit GridCommandRecorder (const juce::String& id) { setComponentID (id); }
     void handleCommandMessage (int command) override { commands.push_back (command); }
     std::vector<int> commands;
 };
 
 // A processor and its editor in a settings sandbox, with a preset folder of its own.
-class EditorFixture : public ::testing::Test
+class EditorWindowFixture : public ::testing::Test
 {
 protected:
     virtual juce::StringPairArray initialSettings() const { return {}; }
@@ -47,7 +47,7 @@ protected:
     void settle (int milliseconds = 60);
 
     // Puts a recorder in place of a panel found by `path` below the grid page; returns it.
-    CommandRecorder& replaceGridPanel (std::initializer_list<juce::String> path);
+    GridCommandRecorder& replaceGridPanel (std::initializer_list<juce::String> path);
 
     juce::File writeArchive (const juce::String& relativePath, const juce::String& presetName);
 
@@ -61,7 +61,7 @@ private:
     {
         juce::Component* parent;
         juce::Component* original;
-        std::unique_ptr<CommandRecorder> recorder;
+        std::unique_ptr<GridCommandRecorder> recorder;
     };
     std::vector<Replacement> replacements;
 };

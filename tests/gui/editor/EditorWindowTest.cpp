@@ -18,7 +18,7 @@ struct OpeningCase
     int width, height;
 };
 
-class EditorOpening : public EditorFixture, public ::testing::WithParamInterface<OpeningCase>
+class EditorOpening : public EditorWindowFixture, public ::testing::WithParamInterface<OpeningCase>
 {
 protected:
     juce::StringPairArray initialSettings() const override
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P (StoredScales, EditorOpening,
                                              OpeningCase { "0.3", 504, 196 },
                                              OpeningCase { "20", 10080, 3936 }));
 
-using EditorWindow = EditorFixture;
+using EditorWindow = EditorWindowFixture;
 
 TEST_F (EditorWindow, BecomesResizableWithFixedAspectRatioAfterItOpens)
 {
@@ -120,7 +120,7 @@ TEST_F (EditorWindow, AnUnchangedScaleWritesNoSettings)
     EXPECT_FALSE (sandbox->settingsFile().exists());
 }
 
-class EditorClosing : public EditorFixture, public ::testing::WithParamInterface<bool>
+class EditorClosing : public EditorWindowFixture, public ::testing::WithParamInterface<bool>
 {
 protected:
     juce::StringPairArray initialSettings() const override

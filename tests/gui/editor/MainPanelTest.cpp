@@ -2,7 +2,7 @@
 #include "gui/editor/EditorCommandRouter.h"
 #include "support/GuiTestSupport.h"
 
-using MainPanel = EditorFixture;
+using MainPanel = EditorWindowFixture;
 
 TEST_F (MainPanel, LaysOutItsAreasAtTheBaseSize)
 {
@@ -60,7 +60,7 @@ struct SwitchCase
     bool mute;
 };
 
-class MainPanelSwitch : public EditorFixture, public ::testing::WithParamInterface<SwitchCase>
+class MainPanelSwitch : public EditorWindowFixture, public ::testing::WithParamInterface<SwitchCase>
 {
 protected:
     juce::Button& button() { return GetParam().mute ? editor->mainPanel.muteButton : editor->mainPanel.thruButton; }
@@ -116,16 +116,16 @@ protected:
             c->removeAllChildren();
     }
 
-    CommandRecorder* add (juce::Component& parent, const juce::String& id)
+    GridCommandRecorder* add (juce::Component& parent, const juce::String& id)
     {
-        auto* c = all.add (new CommandRecorder (id));
+        auto* c = all.add (new GridCommandRecorder (id));
         parent.addChildComponent (c);
         return c;
     }
 
     juce::Component page;
-    juce::OwnedArray<CommandRecorder> all;
-    std::array<CommandRecorder*, 3> sections {}, units {}, chainers {};
+    juce::OwnedArray<GridCommandRecorder> all;
+    std::array<GridCommandRecorder*, 3> sections {}, units {}, chainers {};
 };
 
 TEST_F (CommandRouting, EachNumberReachesItsPanelOrNothing)

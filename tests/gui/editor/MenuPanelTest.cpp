@@ -2,7 +2,7 @@
 #include "gui/editor/QoOverWritePresetWndw.h"
 #include "support/GuiTestSupport.h"
 
-using MenuBar = EditorFixture;
+using MenuBar = EditorWindowFixture;
 
 namespace
 {

@@ -24,7 +24,7 @@ TEST (TooltipBar, LaysOutIconAndTextAtTheBaseSize)
     EXPECT_EQ (bar.iconArea, juce::Rectangle<int> (0, 0, 0, 0));
 }
 
-using EditorTooltips = EditorFixture;
+using EditorTooltips = EditorWindowFixture;
 
 TEST_F (EditorTooltips, NoFloatingTooltipWindowIsCreated)
 {
