@@ -6,6 +6,8 @@ QovrelAudioProcessorEditor::QovrelAudioProcessorEditor (QovrelAudioProcessor& pr
       processorRef (processor)
 {
     juce::Desktop::getInstance().setDefaultLookAndFeel (&baseLookAndFeel.get());
+    // Fonts resolved before this point would keep a system face.
+    juce::Typeface::clearTypefaceCache();
     baseLookAndFeel.get().setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xff2a3b44));
     baseLookAndFeel.get().setColour (juce::PopupMenu::textColourId, juce::Colour (0xffcccccc));
     baseLookAndFeel.get().setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xff202020));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gui/look/QoCLAF_Base.h"
+
+// The "OK" and "Cancel" buttons of the copy confirmations.
+class QoCLAF_FlatButton : public QoCLAF_Base
+{
+public:
+    QoCLAF_FlatButton() = default;
+
+    void drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonText (juce::Graphics& g, juce::TextButton& button, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoCLAF_FlatButton)
+};
