@@ -4,6 +4,7 @@
 #include "gui/editor/QoMessageWindow.h"
 #include "gui/editor/QoVREL_MainPanel.h"
 #include "gui/look/QoCLAF_Base.h"
+#include "gui/widgets/QoEditorAnchor.h"
 #include <juce_audio_processors/juce_audio_processors.h>
 
 class QovrelAudioProcessor;
@@ -18,7 +19,8 @@ class QovrelAudioProcessorEditor : public juce::AudioProcessorEditor,
                                    public QoMainMenuHandler,
                                    public juce::FileDragAndDropTarget,
                                    public juce::DragAndDropContainer,
-                                   public juce::MultiTimer
+                                   public juce::MultiTimer,
+                                   public QoEditorAnchor
 {
 public:
     enum TimerId
@@ -66,9 +68,11 @@ public:
     void launchQuestion (std::unique_ptr<juce::Component> window, juce::Rectangle<int> pointAt,
                          juce::Colour background, juce::Colour outline);
 
-    // MIDI learn, for the widgets.
-    void armMidiLearn (const juce::String& parameterId);
-    void unlearnMidiCc (const juce::String& parameterId);
+    // MIDI learn for the widgets, on the processor.
+    void armMidiLearn (const juce::String& parameterId) override;
+    void unlearnMidiCc (const juce::String& parameterId) override;
+    juce::Component& getAnchorComponent() override { return *this; }
+    QovrelAudioProcessor& getAnchorProcessor() override { return processorRef; }
 
     // The host may resize the window unless it is FL Studio.
     static bool hostMayResize (juce::PluginHostType::HostType host);
