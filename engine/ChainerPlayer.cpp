@@ -1,6 +1,5 @@
 #include "engine/ChainerPlayer.h"
 #include <algorithm>
-#include <random>
 
 void ChainerPlayer::prepare (juce::int64 seed) noexcept
 {
@@ -25,30 +24,34 @@ void ChainerPlayer::reset() noexcept
     currentCountPhase = -1.0;
 }
 
-void ChainerPlayer::beginBlock (const BlockTiming& timing, SequencerModels& models) noexcept
+void ChainerPlayer::poll (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept
 {
-    const auto settings = models.chainerSettings (index);
-    direction = settings.direction;
-    length = juce::jlimit (0, 126, settings.size) + 2;
     const bool speedFlag = models.takeSpeedChanged (index);
-    clock.setSpeed (settings.speed);
-
-    const double blockPosition = timing.positionAt (timing.start);
+    clock.setSpeed (models.chainerSpeed (index));
     const bool speedChanged = clock.speed() != lastSpeed || speedFlag;
     if (speedChanged && lastSpeed >= 0 && ! entryPending && hasSeen)
     {
         // A new count grid: no step at the change; the next boundary of the new speed gives one.
-        seen = clock.countAt (blockPosition);
-        nextCrossing = BlockTiming::never;
-        lastGeneration = -1;
+        seen = clock.countAt (timing.positionAt (sample));
+        findNextCrossing (timing, sample);
     }
     lastSpeed = clock.speed();
+}
 
+void ChainerPlayer::beginBlock (const BlockTiming& timing) noexcept
+{
     if (entryPending)
         evaluateEntry (timing);
 
     if (timing.generation != lastGeneration || nextCrossing < timing.start)
         findNextCrossing (timing, timing.start);
+}
+
+void ChainerPlayer::readShape (SequencerModels& models) noexcept
+{
+    const auto settings = models.chainerSettings (index);
+    direction = settings.direction;
+    length = juce::jlimit (0, 126, settings.size) + 2;
 }
 
 void ChainerPlayer::evaluateEntry (const BlockTiming& timing) noexcept
@@ -91,11 +94,6 @@ void ChainerPlayer::findNextCrossing (const BlockTiming& timing, juce::int64 fro
     nextCrossing = clock.firstSampleReaching (timing, ChainerClock::following (seen), from);
 }
 
-juce::int64 ChainerPlayer::nextEventSample() const noexcept
-{
-    return pendingStart >= 0 ? juce::jmin (pendingStart, nextCrossing) : nextCrossing;
-}
-
 bool ChainerPlayer::handleEvent (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept
 {
     bool started = false;
@@ -115,13 +113,15 @@ bool ChainerPlayer::handleEvent (const BlockTiming& timing, SequencerModels& mod
             nextCrossing = BlockTiming::never;
             return started;
         }
-        seen = count;
+        // Counts shorter than a sample (absurd tempos) are taken one per sample, the latest.
+        const auto reachedCount = clock.countAt (timing.positionAt (sample + 1));
+        seen = count < reachedCount ? reachedCount : count;
         if (pendingStart >= 0)   // only at absurd tempos: counts shorter than the start delay
         {
             startChainStep (models);
             started = true;
         }
-        schedule (sample + startDelay, count, -1.0);
+        schedule (sample + startDelay, seen, -1.0);
         findNextCrossing (timing, sample + 1);
     }
     return started;
@@ -140,6 +140,7 @@ void ChainerPlayer::startChainStep (SequencerModels& models) noexcept
         ++wraps;
     }
 
+    readShape (models);
     currentChainStep = chainStepForCount (stepCounter, direction, length, wraps);
     currentCountPhase = pendingCountPhase;
     pendingStart = -1;
@@ -158,16 +159,6 @@ int ChainerPlayer::chainStepForCount (int counter, int d, int L, int wrapCount) 
     else
         a = (int) (a0 % L);
 
-    if (L != shuffleLength || shuffledCount == 0)
-    {
-        for (int i = 0; i < L; ++i)
-            shuffledOrder[(size_t) i] = i;
-        std::mt19937_64 shuffler ((std::uint64_t) random.nextInt64());
-        std::shuffle (shuffledOrder.begin(), shuffledOrder.begin() + L, shuffler);
-        shuffledCount = L;
-        shuffleLength = L;
-    }
-
     const int k = L - 1;
     switch (d)
     {
@@ -177,10 +168,17 @@ int ChainerPlayer::chainStepForCount (int counter, int d, int L, int wrapCount) 
         case 4:  return random.nextInt (L);
         case 5:
         {
-            const int step = shuffledOrder[0];
-            std::copy (shuffledOrder.begin() + 1, shuffledOrder.begin() + shuffledCount, shuffledOrder.begin());
-            --shuffledCount;
-            return step;
+            if (L != shuffleLength || shuffledCount == 0)
+            {
+                // A fresh round: every chain step once, in random order.
+                for (int i = 0; i < L; ++i)
+                    shuffledOrder[(size_t) i] = i;
+                for (int i = L - 1; i > 0; --i)
+                    std::swap (shuffledOrder[(size_t) i], shuffledOrder[(size_t) random.nextInt (i + 1)]);
+                shuffledCount = L;
+                shuffleLength = L;
+            }
+            return shuffledOrder[(size_t) --shuffledCount];
         }
         default: return a;
     }

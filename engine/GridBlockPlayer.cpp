@@ -1,7 +1,6 @@
 #include "engine/GridBlockPlayer.h"
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 void GridBlockPlayer::prepare (double sampleRate, juce::int64 seed) noexcept
 {
@@ -26,7 +25,8 @@ void GridBlockPlayer::restart (juce::int64 sample, double phase) noexcept
 
 int GridBlockPlayer::nextSlot (int size) const noexcept
 {
-    return (lastStep + 1) % (juce::jlimit (0, 7, size) + 1);
+    const int next = lastStep + 1;
+    return next > juce::jlimit (0, 7, size) ? 0 : next;
 }
 
 void GridBlockPlayer::drawHumanize() noexcept
@@ -61,14 +61,14 @@ bool GridBlockPlayer::reached (const Shape& shape, double offset, juce::int64 sa
     return x >= 0.0 && (lastStep < 0 || slotOf (x, juce::jlimit (0, 7, shape.size)) > lastStep);
 }
 
-juce::int64 GridBlockPlayer::nextStepSample (const Shape& shape, juce::int64 blockStart) const noexcept
+juce::int64 GridBlockPlayer::nextStepSample (const Shape& shape, juce::int64 earliest) const noexcept
 {
     const int size = juce::jlimit (0, 7, shape.size);
     if (lastStep >= size || ! (blockClock.increment() > 0.0))
         return BlockTiming::never;
 
     const double offset = offsetFor (shape);
-    const juce::int64 from = juce::jmax (searchFrom, blockStart);
+    const juce::int64 from = juce::jmax (searchFrom, earliest);
     const double target = (lastStep < 0 ? 0.0 : (double) (lastStep + 1) / slotScale) - offset;
     const double phase = shape.swing != nullptr ? shape.swing->inverse (target) : target;
     if (phase > 1.0)
@@ -131,28 +131,23 @@ int GridBlockPlayer::takeStep (const Shape& shape, juce::int64 sample, int direc
 
 int GridBlockPlayer::stepForDirection (int slot, int direction, int count) noexcept
 {
-    if (count != lastStepCount || shuffledCount == 0)
-    {
-        for (int i = 0; i < count; ++i)
-            shuffledOrder[(size_t) i] = i;
-        std::mt19937_64 shuffler ((std::uint64_t) random.nextInt64());
-        std::shuffle (shuffledOrder.begin(), shuffledOrder.begin() + count, shuffler);
-        shuffledCount = count;
-        lastStepCount = count;
-    }
-
     switch (direction)
     {
         case 1:  return juce::jmax (count - slot - 1, 0);
         case 2:  return random.nextInt (count);
         case 3:
         {
-            if (shuffledCount == 0)
-                return slot;
-            const int step = shuffledOrder[0];
-            std::copy (shuffledOrder.begin() + 1, shuffledOrder.begin() + shuffledCount, shuffledOrder.begin());
-            --shuffledCount;
-            return step;
+            if (count != lastStepCount || shuffledCount == 0)
+            {
+                // A fresh round: every step once, in random order.
+                for (int i = 0; i < count; ++i)
+                    shuffledOrder[(size_t) i] = i;
+                for (int i = count - 1; i > 0; --i)
+                    std::swap (shuffledOrder[(size_t) i], shuffledOrder[(size_t) random.nextInt (i + 1)]);
+                shuffledCount = count;
+                lastStepCount = count;
+            }
+            return shuffledOrder[(size_t) --shuffledCount];
         }
         default: return slot;
     }

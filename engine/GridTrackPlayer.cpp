@@ -26,7 +26,7 @@ void GridTrackPlayer::prepare (double sampleRate, juce::int64 seed) noexcept
     nextStep = BlockTiming::never;
 }
 
-int GridTrackPlayer::followChainStep (const TrackBlockContext& c) noexcept
+int GridTrackPlayer::followChainStep (const TrackBlockContext& c, bool readBlock) noexcept
 {
     const int chainStep = juce::jmax (c.chainers[(size_t) master].chainStep(), 0);
     const int stepSnapshot = c.models.chainStepSnapshot (master, chainStep) - 1;
@@ -37,24 +37,41 @@ int GridTrackPlayer::followChainStep (const TrackBlockContext& c) noexcept
         showPosition = stepSnapshot == ownSnapshot;
         snapshot = stepSnapshot;
     }
-    return c.models.chainStepBlock (master, chainStep);
+    return readBlock ? c.models.chainStepBlock (master, chainStep) : currentBlock;
 }
 
-void GridTrackPlayer::beginBlock (const TrackBlockContext& c) noexcept
+void GridTrackPlayer::readOwnSnapshot (const TrackBlockContext& c) noexcept
 {
     ownSnapshot = clampIndex (c.models.snapLink (index) ? c.models.trackSnapshot (0)
                                                         : c.models.trackSnapshot (index));
+}
+
+void GridTrackPlayer::poll (const TrackBlockContext& c, juce::int64 sample) noexcept
+{
+    readOwnSnapshot (c);
     master = clampIndex (c.models.masterChainer (index, ownSnapshot));
-    followChainStep (c);
+    followChainStep (c, false);
 
     if (! playingBlock())
     {
         nextStep = BlockTiming::never;
         return;
     }
-    blockPlayer.clock().setRate (c.timing, c.models.blockSize (index, snapshot, currentBlock),
-                                 c.chainers[(size_t) master].speedIndex());
-    findNextStep (c);
+    blockPlayer.clock().setRate (c.timing.tempo, c.models.blockSize (index, snapshot, currentBlock),
+                                 c.chainers[(size_t) master].speedIndex(), sample);
+    refreshNextStep (c, sample);
+}
+
+void GridTrackPlayer::retime (const TrackBlockContext& c) noexcept
+{
+    if (! playingBlock())
+        return;
+    auto& clock = blockPlayer.clock();
+    if (clock.setRate (c.timing.tempo, clock.size(), c.chainers[(size_t) master].speedIndex(), c.timing.start))
+    {
+        shapeInputs.increment = blockPlayer.clock().increment();
+        nextStep = blockPlayer.nextStepSample (shape, c.timing.start);
+    }
 }
 
 void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sample) noexcept
@@ -63,12 +80,13 @@ void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sa
         c.models.setBlockPosition (index, currentBlock, -1);
 
     waitingForChainStep = false;
-    currentBlock = followChainStep (c);
+    readOwnSnapshot (c);
+    currentBlock = followChainStep (c, true);
 
     const int size = clampIndex (c.models.blockSize (index, snapshot, clampIndex (currentBlock)));
     const double countPhase = c.chainers[(size_t) master].stepCountPhase();
     blockPlayer.restart (sample, countPhase >= 0.0 ? countPhase * blockStartTable[size] : 0.0);
-    blockPlayer.clock().setRate (c.timing, size, c.chainers[(size_t) master].speedIndex());
+    blockPlayer.clock().setRate (c.timing.tempo, size, c.chainers[(size_t) master].speedIndex(), sample);
 
     if (! playingBlock())
     {
@@ -77,31 +95,59 @@ void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sa
         nextStep = BlockTiming::never;
         return;
     }
-    findNextStep (c);
+    findNextStep (c, sample);
 }
 
-GridBlockPlayer::Shape GridTrackPlayer::shapeFor (const TrackBlockContext& c) const noexcept
+GridTrackPlayer::ShapeInputs GridTrackPlayer::readShapeInputs (const TrackBlockContext& c) const noexcept
+{
+    ShapeInputs in;
+    in.size = clampIndex (c.models.blockSize (index, snapshot, currentBlock));
+    in.nextSlot = blockPlayer.nextSlot (in.size);
+    const double swing = c.models.swing();
+    in.swingOn = c.models.swingOn (index) && swing != 0.0 && std::isfinite (swing);
+    in.swingFactor = in.swingOn ? c.swing.factor() : 0.0;
+    in.humanizeOn = c.models.humanizeOn (index);
+    in.humanize = in.humanizeOn ? c.models.humanize() : 0.0;
+    in.shift = c.models.stepShift (index, snapshot, currentBlock, in.nextSlot);
+    in.increment = blockPlayer.clock().increment();
+    return in;
+}
+
+GridBlockPlayer::Shape GridTrackPlayer::shapeFor (const TrackBlockContext& c, const ShapeInputs& in) const noexcept
 {
     GridBlockPlayer::Shape s;
-    s.size = clampIndex (c.models.blockSize (index, snapshot, currentBlock));
-    const double swing = c.models.swing();
-    if (c.models.swingOn (index) && swing != 0.0)
+    s.size = in.size;
+    if (in.swingOn)
+    {
         s.swing = &c.swing;
-    const float shift = c.models.stepShift (index, snapshot, currentBlock, blockPlayer.nextSlot (s.size));
-    s.shiftCurveValue = c.curves.shiftCurve (juce::jlimit (-1.0f, 1.0f, shift * 0.01f));
-    s.humanizeCurveValue = c.models.humanizeOn (index) ? c.curves.humanizeCurve (c.models.humanize()) : 0.0;
+        s.swingFactor = in.swingFactor;
+    }
+    s.shiftCurveValue = c.curves.shiftCurve (juce::jlimit (-1.0f, 1.0f, in.shift * 0.01f));
+    s.humanizeCurveValue = in.humanizeOn ? c.curves.humanizeCurve (in.humanize) : 0.0;
     return s;
 }
 
-void GridTrackPlayer::findNextStep (const TrackBlockContext& c) noexcept
+void GridTrackPlayer::findNextStep (const TrackBlockContext& c, juce::int64 from) noexcept
 {
     if (! playingBlock())
     {
         nextStep = BlockTiming::never;
         return;
     }
-    shape = shapeFor (c);
-    nextStep = blockPlayer.nextStepSample (shape, c.timing.start);
+    shapeInputs = readShapeInputs (c);
+    shape = shapeFor (c, shapeInputs);
+    nextStep = blockPlayer.nextStepSample (shape, from);
+}
+
+void GridTrackPlayer::refreshNextStep (const TrackBlockContext& c, juce::int64 from) noexcept
+{
+    // The next step's sample only changes with what shapes it.
+    const auto inputs = readShapeInputs (c);
+    if (inputs == shapeInputs)
+        return;
+    shapeInputs = inputs;
+    shape = shapeFor (c, shapeInputs);
+    nextStep = blockPlayer.nextStepSample (shape, from);
 }
 
 void GridTrackPlayer::handleEvent (const TrackBlockContext& c, juce::int64 sample) noexcept
@@ -112,7 +158,7 @@ void GridTrackPlayer::handleEvent (const TrackBlockContext& c, juce::int64 sampl
         c.models.setBlockPosition (index, currentBlock, showPosition ? step : -1);
         rolls.clear();
         playStep (c, step, sample);
-        findNextStep (c);
+        findNextStep (c, sample + 1);
         return;
     }
     if (nextRoll() <= sample)

@@ -4,7 +4,6 @@
 #include "engine/EngineTransport.h"
 #include "engine/GridModeEngine.h"
 #include "engine/KeyTriggerMap.h"
-#include "engine/ModelAccess.h"
 #include "engine/ParameterChange.h"
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <atomic>
@@ -24,7 +23,7 @@
 //   changing from call to call). `notesIn` holds the block's incoming note-ons
 //   (for the key maps); `midiOut` receives the generated notes at positions
 //   0..numSamples-1 and should have room reserved (MidiBuffer::ensureSize,
-//   e.g. 2048 bytes) so that adding events does not allocate; `parameterChanges`
+//   e.g. 16384 bytes) so that adding events does not allocate; `parameterChanges`
 //   receives the key maps' parameter changes in the order they arise and only
 //   grows within its reserved capacity (reserve 64). Takes no lock, makes no
 //   system call that can block and, with the buffers reserved, allocates nothing.
@@ -46,11 +45,9 @@ public:
         juce::uint32 numChannels = 2;
     };
 
-    // The processor's form: the engine reads and writes the given models (not owned).
+    // The engine reads and writes the given models, which must outlive it (not owned).
     QoVREL_MainEngine (VrelGlobalData* global, VrelGridModeData* grid,
                        VrelGridModeChainerData* chainers, KeyMapTable* keyMaps);
-    // Any other source of pattern data (tests).
-    explicit QoVREL_MainEngine (SequencerModels& models);
 
     void prepare (double sampleRate, int maximumBlockSize) noexcept;
     void reset() noexcept;
@@ -65,7 +62,7 @@ public:
                   juce::MidiBuffer& midiOut, std::vector<ParameterChange>& parameterChanges,
                   int numSamples) noexcept;
 
-    void stopAllNotes (juce::MidiBuffer& midiOut, int numSamples) noexcept { activeNotes.stopAll (midiOut, numSamples); }
+    void stopAllNotes (juce::MidiBuffer& midiOut, int numSamples) noexcept;
     void requestReset() noexcept { resetRequested.store (true); }
 
     static EngineTransport transportFrom (juce::AudioPlayHead* playHead) noexcept;
@@ -82,12 +79,13 @@ public:
     juce::int64 getSampleCounter() const noexcept { return sampleCounter; }
 
 private:
+    void processBlock (const EngineTransport& transport, const juce::MidiBuffer& notesIn,
+                       std::vector<ParameterChange>& parameterChanges, int numSamples) noexcept;
     bool startAllowed (double position) noexcept;
     double blockTempo (double hostTempo) noexcept;
     void followPosition (double position, double beatsPerSample) noexcept;
 
-    std::optional<ModelAccess> modelAccess;
-    SequencerModels& models;
+    SequencerModels models;
     ProcessSpec processSpec;
     juce::AudioPlayHead* playHead = nullptr;
 
@@ -97,6 +95,7 @@ private:
 
     GridModeEngine gridEngine;
     ActiveNoteList activeNotes;
+    BlockEventList blockEvents;
     KeyTriggerMap keyTriggers;
 
     juce::int64 sampleCounter = 0;
