@@ -68,7 +68,7 @@ bool EditorFixture::hasDisplay()
     return std::getenv ("DISPLAY") != nullptr;
 }
 
-juce::MouseEvent EditorFixture::mouseEvent (juce::Component& c, juce::ModifierKeys mods, juce::Point<float> at,
+juce::MouseEvent mouseEvent (juce::Component& c, juce::ModifierKeys mods, juce::Point<float> at,
                                             juce::Point<float> downAt)
 {
     const auto now = juce::Time::getCurrentTime();
