@@ -45,6 +45,8 @@ struct ValueTextCase
     const char* shown;
 };
 
+void PrintTo (const ValueTextCase& c, std::ostream* os) { *os << c.name << " \"" << c.text << "\""; }
+
 class ReadOutFormats : public ::testing::TestWithParam<ValueTextCase> {};
 
 TEST_P (ReadOutFormats, NameChoosesTheValueFormat)
@@ -182,6 +184,8 @@ struct RowCase
     float rowHeight;
     float fontHeight;
 };
+
+void PrintTo (const RowCase& c, std::ostream* os) { *os << "height " << c.height; }
 
 class ChainerRowCaptions : public ::testing::TestWithParam<RowCase> {};
 

@@ -93,6 +93,8 @@ struct BandCase
     float fontHeight;
 };
 
+void PrintTo (const BandCase& c, std::ostream* os) { *os << "height " << c.height; }
+
 class StepBarTextBand : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P (StepBarTextBand, ValueTextSitsInTheBottomBand)
@@ -153,6 +155,8 @@ struct BipolarCase
     juce::Rectangle<float> body; // track fill, or the outline when inactive
     juce::Rectangle<float> cap;  // thumb-coloured mark
 };
+
+void PrintTo (const BipolarCase& c, std::ostream* os) { *os << "value " << c.value << (c.active ? " active" : " inactive"); }
 
 class BipolarBars : public ::testing::TestWithParam<BipolarCase> {};
 
