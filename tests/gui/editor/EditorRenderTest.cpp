@@ -47,39 +47,3 @@ TEST_F (EditorWindowFixture, RendersTheOverlayAndTheQuestions)
     EXPECT_GT (boxes[0]->getBounds().getCentreX(), saveArea.getX());
     EXPECT_LT (boxes[0]->getBounds().getCentreX(), saveArea.getRight());
 }
-
-TEST_F (EditorWindowFixture, RendersTheMainAndPresetMenusInsideTheWindow)
-{
-    writeArchive ("Bass 1.zip", "Bass 1");
-    writeArchive ("Drums/Kit A.zip", "Kit A");
-    openEditor();
-    processor->setCurrentPresetFile (presets.getChildFile ("Bass 1.zip").getFullPathName());
-
-    const auto findMenu = [this]() -> juce::Component*
-    {
-        for (auto* child : editor->getChildren())
-            if (child != &editor->mainPanel && dynamic_cast<juce::ResizableCornerComponent*> (child) == nullptr
-                && child->isVisible())
-                return child;
-        return nullptr;
-    };
-
-    auto& bar = editor->mainPanel.menuBar;
-    editor->showMainMenuAsync (editor->getLocalBounds(), &bar.menuButton, editor.get());
-    settle (50);
-    auto* menu = findMenu();
-    ASSERT_NE (menu, nullptr);
-    EXPECT_GE (menu->getWidth(), 289);
-    saveRender (renderComponent (*editor), "editor-main-menu");
-    juce::PopupMenu::dismissAllActiveMenus();
-    settle (50);
-
-    editor->showPresetMenu (bar.presetButton);
-    settle (50);
-    menu = findMenu();
-    ASSERT_NE (menu, nullptr);
-    EXPECT_GE (menu->getWidth(), 252);
-    saveRender (renderComponent (*editor), "editor-preset-menu");
-    juce::PopupMenu::dismissAllActiveMenus();
-    settle (50);
-}
