@@ -229,8 +229,8 @@ TEST_F (MidiLearnPopupTest, MenuClosedAfterItsControlWentAwayDoesNothing)
     ASSERT_NE (findOpenMenu(), nullptr);
 
     slider.reset();
-    juce::PopupMenu::dismissAllActiveMenus();
-    pumpMessages (30);
+    pumpMessages (150);
+    EXPECT_EQ (findOpenMenu(), nullptr) << "the menu closes with its control";
     EXPECT_FALSE (processor->midiLearnArmed.load());
 }
 

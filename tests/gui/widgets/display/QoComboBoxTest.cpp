@@ -181,10 +181,8 @@ TEST_F (QoComboBoxTest, BoxGoneBeforeTheChoiceIsHarmless)
     ASSERT_NE (menu, nullptr);
     menu->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
     gone.reset();
-    if (auto* stillOpen = findOpenMenu())
-        stillOpen->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     pumpMessages (40);
-    EXPECT_EQ (findOpenMenu(), nullptr);
+    EXPECT_EQ (findOpenMenu(), nullptr) << "the list closes with its box";
 }
 
 TEST_F (QoComboBoxTest, OutsideAnEditorNothingOpensAndTheBoxCanOpenAgain)
