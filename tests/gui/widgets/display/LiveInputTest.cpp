@@ -22,8 +22,6 @@ protected:
             GTEST_SKIP() << "needs an X display and xdotool";
         }
 
-        LiveInput::ignoreXErrors (true);
-
         EditorFixture::SetUp();
         if (IsSkipped())
             return;
@@ -62,10 +60,7 @@ protected:
 
         addToPanel (tooltip, { 0, 460, 800, 24 });
 
-        editor->setTopLeftPosition (0, 0);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        pumpMessages (300);
+        onScreen = std::make_unique<ScopedOnScreen> (*editor);
     }
 
     void TearDown() override
@@ -78,10 +73,9 @@ protected:
             knobAttachment.reset();
             sizeAttachment.reset();
             muteAttachment.reset();
-            editor->removeFromDesktop();
+            onScreen.reset();
         }
         EditorFixture::TearDown();
-        LiveInput::ignoreXErrors (false);
     }
 
     float parameter (const char* id) const { return processor->valueTreeState.getRawParameterValue (id)->load(); }
@@ -105,6 +99,7 @@ protected:
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> knobAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> muteAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> sizeAttachment;
+    std::unique_ptr<ScopedOnScreen> onScreen;
     int randomClicks = 0;
 };
 } // namespace

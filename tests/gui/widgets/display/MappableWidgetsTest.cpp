@@ -2,6 +2,7 @@
 #include "gui/widgets/QoRndRstButton.h"
 #include "gui/widgets/RndButton.h"
 #include "support/EditorFixture.h"
+#include "widgets/display/LiveInput.h"
 
 namespace
 {
@@ -34,11 +35,15 @@ protected:
         addToPanel (random, { 100, 100, 20, 20 });
         random.onClick = [this] { ++randomClicks; };
         random.addListener (&stateWatcher);
+        // Menus close themselves in a process that is not in the foreground.
+        onScreen = std::make_unique<ScopedOnScreen> (*editor);
     }
 
     void TearDown() override
     {
         random.removeListener (&stateWatcher);
+        closeMenusAndBoxes();
+        onScreen.reset();
         EditorFixture::TearDown();
     }
 
@@ -56,6 +61,7 @@ protected:
     QoRndRstButton random;
     StateWatcher stateWatcher;
     int randomClicks = 0;
+    std::unique_ptr<ScopedOnScreen> onScreen;
 };
 } // namespace
 
