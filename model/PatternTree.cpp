@@ -1,4 +1,6 @@
 #include "model/PatternTree.h"
+#include <cmath>
+#include <limits>
 
 namespace PatternTree
 {
@@ -200,23 +202,34 @@ double readNumber (const juce::var& value, double fallback)
 {
     if (value.isVoid() || value.isUndefined())
         return fallback;
-    if (value.isBool())
-        return (bool) value ? 1.0 : 0.0;
-    const auto text = value.toString().trim();
-    if (text.isEmpty())
-        return fallback;
-    if (text.equalsIgnoreCase ("true"))
-        return 1.0;
-    if (text.equalsIgnoreCase ("false"))
-        return 0.0;
-    return text.getDoubleValue();
+
+    const auto number = value.toString().getDoubleValue();
+    return std::isfinite (number) ? number : 0.0;
 }
 
 int readInt (const juce::var& value, int fallback)
 {
-    const auto number = readNumber (value, (double) fallback);
-    if (! std::isfinite (number))
+    if (value.isVoid() || value.isUndefined())
         return fallback;
-    return (int) number;
+
+    return parseInteger (value.toString());
+}
+
+int parseInteger (const juce::String& text) noexcept
+{
+    auto p = text.getCharPointer().findEndOfWhitespace();
+
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+
+    constexpr auto limit = (juce::int64) std::numeric_limits<int>::max() + 1;
+    juce::int64 magnitude = 0;
+    for (auto c = *p; c >= '0' && c <= '9'; c = *++p)
+        magnitude = juce::jmin (limit, magnitude * 10 + (c - '0'));
+
+    const auto result = negative ? -magnitude : magnitude;
+    return (int) juce::jlimit ((juce::int64) std::numeric_limits<int>::min(),
+                               (juce::int64) std::numeric_limits<int>::max(), result);
 }
 }

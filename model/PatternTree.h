@@ -44,7 +44,14 @@ namespace PatternTree
     juce::ValueTree findChainerSnapshot (const juce::ValueTree& mainTree, int chainer, int snapshot);
 
     // Values are read through their text form, so that numbers, booleans and the
-    // text of a tree restored from XML all read alike.
+    // text of a tree restored from XML all read alike. A missing property (a void
+    // var) gives the fallback; a text that is not a finite number reads as 0.
     double readNumber (const juce::var& value, double fallback = 0.0);
+
+    // Integer fields read the text as a decimal integer the way the C library
+    // does: leading blanks, an optional sign, the digits up to the first other
+    // character ("3.9" gives 3, "84abc" 84); no digits give 0. Saturates at the
+    // int range instead of overflowing.
     int readInt (const juce::var& value, int fallback = 0);
+    int parseInteger (const juce::String& text) noexcept;
 }

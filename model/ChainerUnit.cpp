@@ -1,0 +1,24 @@
+#include "model/ChainerUnit.h"
+
+ChainerUnit::ChainerUnit() noexcept = default;
+
+ChainerSnapshot& ChainerUnit::currentSnapshotRecord() noexcept
+{
+    return snapshots[(size_t) juce::jlimit (0, maxSnapshot, currentSnapshot.get())];
+}
+
+const ChainerSnapshot& ChainerUnit::currentSnapshotRecord() const noexcept
+{
+    return snapshots[(size_t) juce::jlimit (0, maxSnapshot, currentSnapshot.get())];
+}
+
+void ChainerUnit::syncPlayingPosition()
+{
+    const auto step = playingChainStep.get();
+    if (step == neverPlayed)
+        return;
+
+    const auto current = stepPosition.getValue();
+    if (current.isVoid() || (int) current != step)
+        stepPosition = step;
+}

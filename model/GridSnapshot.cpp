@@ -1,0 +1,3 @@
+#include "model/GridSnapshot.h"
+
+GridSnapshot::GridSnapshot() noexcept = default;
