@@ -64,7 +64,9 @@ void QoVREL_GridMode_MainPanel::focusTrack (int track)
 
 void QoVREL_GridMode_MainPanel::applyFocus (int track)
 {
-    if (! GridIndex::isTrack (track))
+    // After a refresh the track selector's value decides the focus; panels
+    // reloading meanwhile must not overwrite it.
+    if (! GridIndex::isTrack (track) || focusHeldForRefresh)
         return;
     focusedTrack = track;
     for (auto& panel : trackPanels)
@@ -137,6 +139,7 @@ void QoVREL_GridMode_MainPanel::refreshAll()
 {
     focusedTrack = -1;
     trackOneSnapshotChosen = false;
+    focusHeldForRefresh = true;
     stopTimer (focusTrackOneTimer);
     startTimer (focusSelectedTrackTimer, refreshFocusDelayMs);
     for (auto& panel : trackPanels)
@@ -225,6 +228,7 @@ void QoVREL_GridMode_MainPanel::timerCallback (int timerId)
     else if (timerId == focusSelectedTrackTimer)
     {
         stopTimer (focusSelectedTrackTimer);
+        focusHeldForRefresh = false;
         setFocusedTrack (trackSelectorValue());
     }
 }

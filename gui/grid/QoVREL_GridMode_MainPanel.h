@@ -64,6 +64,7 @@ private:
     QoVREL_GridMode_UpperPanel upperPanel;
     int focusedTrack = -1;
     bool trackOneSnapshotChosen = false;
+    bool focusHeldForRefresh = false;
     juce::Path lowerBackground, upperBackground, edgeLines;
     VrelGridModeData* gridModel;
 
