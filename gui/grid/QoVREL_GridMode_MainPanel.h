@@ -56,7 +56,7 @@ public:
 
 private:
     void linkStepActiveValues (int track);
-    void applyFocus (int track);
+    void applyFocus (int track, bool showTracksChainer);
     int trackSelectorValue();
     int masterChainerOf (int track);
 
