@@ -10,28 +10,6 @@
 
 using Kind = RecordingContext::Kind;
 
-namespace
-{
-struct Button : juce::TextButton
-{
-    Button (const juce::String& text, int w, int h)
-    {
-        setButtonText (text);
-        setSize (w, h);
-        setButtonColours (*this);
-    }
-};
-
-void expectBoundsNear (juce::Rectangle<float> actual, juce::Rectangle<float> expected, float tolerance = 0.02f)
-{
-    EXPECT_NEAR (actual.getX(), expected.getX(), tolerance);
-    EXPECT_NEAR (actual.getY(), expected.getY(), tolerance);
-    EXPECT_NEAR (actual.getWidth(), expected.getWidth(), tolerance);
-    EXPECT_NEAR (actual.getHeight(), expected.getHeight(), tolerance);
-}
-
-} // namespace
-
 class GridButtonDrawing : public ::testing::Test
 {
 protected:
@@ -41,7 +19,7 @@ protected:
 TEST_F (GridButtonDrawing, StepCellOffOnDisabledAndHovered)
 {
     juce::SharedResourcePointer<QoCLAF_GridButton> lookAndFeel;
-    Button cell ("x", 20, 30);
+    TestButton cell ("x", 20, 30);
     cell.getProperties().set ("bgcolor", "ff050505");
 
     auto context = recordButton (*lookAndFeel, cell);
@@ -72,6 +50,8 @@ struct PageCase
     juce::Rectangle<float> upper, lower;
 };
 
+void PrintTo (const PageCase& c, std::ostream* os) { *os << "height " << c.height; }
+
 class BlockPageDots : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P (BlockPageDots, DotsSitInTheMiddleBand)
@@ -79,7 +59,7 @@ TEST_P (BlockPageDots, DotsSitInTheMiddleBand)
     ScopedBaseLookAndFeel base;
     juce::SharedResourcePointer<QoCLAF_BlkPageButton> lookAndFeel;
     const auto& c = GetParam();
-    Button button ("R", 20, c.height);
+    TestButton button ("R", 20, c.height);
     const auto context = recordButton (*lookAndFeel, button);
 
     const auto paths = context.opsOfKind (Kind::path);
@@ -98,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P (Sizes, BlockPageDots,
 TEST_F (GridButtonDrawing, BlockPageToggleDisableAndHover)
 {
     juce::SharedResourcePointer<QoCLAF_BlkPageButton> lookAndFeel;
-    Button button ("R", 20, 40);
+    TestButton button ("R", 20, 40);
     button.setToggleState (true, juce::dontSendNotification);
     auto paths = recordButton (*lookAndFeel, button).opsOfKind (Kind::path);
     ASSERT_EQ (paths.size(), 2u);
@@ -124,6 +104,8 @@ struct CaptionCase
     const char* caption;
 };
 
+void PrintTo (const CaptionCase& c, std::ostream* os) { *os << "ssp " << c.ssp.toString() << " shows \"" << c.caption << "\""; }
+
 class ChainStepCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P (ChainStepCaptions, SnapshotPropertyChoosesTheCaption)
@@ -131,7 +113,7 @@ TEST_P (ChainStepCaptions, SnapshotPropertyChoosesTheCaption)
     ScopedBaseLookAndFeel base;
     juce::SharedResourcePointer<QoCLAF_StepSnapButton> lookAndFeel;
     const auto& c = GetParam();
-    Button button ("Z", 20, 20);
+    TestButton button ("Z", 20, 20);
     if (! c.ssp.isVoid())
         button.getProperties().set ("ssp", c.ssp);
 
@@ -147,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P (Table, ChainStepCaptions,
 TEST_F (GridButtonDrawing, ChainStepBackgroundFontAndStates)
 {
     juce::SharedResourcePointer<QoCLAF_StepSnapButton> lookAndFeel;
-    Button button ("", 20, 32);
+    TestButton button ("", 20, 32);
     button.getProperties().set ("ssp", 2);
 
     auto context = recordButton (*lookAndFeel, button);
@@ -176,7 +158,7 @@ TEST_F (GridButtonDrawing, ChainStepBackgroundFontAndStates)
 TEST_F (GridButtonDrawing, TrackFocusNumberGrowsUnderTheMouse)
 {
     juce::SharedResourcePointer<QoCLAF_TrkSelButton> lookAndFeel;
-    Button button ("2", 30, 30);
+    TestButton button ("2", 30, 30);
 
     auto glyphs = recordButton (*lookAndFeel, button).opsOfKind (Kind::glyph);
     ASSERT_EQ (glyphs.size(), 1u);
@@ -196,7 +178,7 @@ TEST_F (GridButtonDrawing, TrackFocusNumberGrowsUnderTheMouse)
 TEST_F (GridButtonDrawing, TrackFocusTabHasRoundedTopAndOutlineWhenSelected)
 {
     juce::SharedResourcePointer<QoCLAF_TrkSelButton> lookAndFeel;
-    Button button ("1", 30, 30);
+    TestButton button ("1", 30, 30);
     auto paths = recordButton (*lookAndFeel, button).opsOfKind (Kind::path);
     ASSERT_EQ (paths.size(), 1u);
     EXPECT_EQ (paths[0].colour, testOffColour);
@@ -220,6 +202,8 @@ struct SelectorCase
     bool sideLines;
 };
 
+void PrintTo (const SelectorCase& c, std::ostream* os) { *os << (c.toggle ? "on" : "off") << (c.highlighted ? " hovered" : ""); }
+
 class UpperSelector : public ::testing::TestWithParam<SelectorCase> {};
 
 TEST_P (UpperSelector, FillsAndSideLinesByState)
@@ -227,7 +211,7 @@ TEST_P (UpperSelector, FillsAndSideLinesByState)
     ScopedBaseLookAndFeel base;
     juce::SharedResourcePointer<QoCLAF_UpperTrkSelButton> lookAndFeel;
     const auto& c = GetParam();
-    Button button ("Track1", 80, 30);
+    TestButton button ("Track1", 80, 30);
     button.setToggleState (c.toggle, juce::dontSendNotification);
     const auto context = recordButton (*lookAndFeel, button, c.highlighted, false);
 

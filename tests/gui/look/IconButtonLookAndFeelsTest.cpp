@@ -9,26 +9,6 @@
 
 using Kind = RecordingContext::Kind;
 
-namespace
-{
-void expectBoundsNear (juce::Rectangle<float> actual, juce::Rectangle<float> expected, float tolerance = 0.02f)
-{
-    EXPECT_NEAR (actual.getX(), expected.getX(), tolerance);
-    EXPECT_NEAR (actual.getY(), expected.getY(), tolerance);
-    EXPECT_NEAR (actual.getWidth(), expected.getWidth(), tolerance);
-    EXPECT_NEAR (actual.getHeight(), expected.getHeight(), tolerance);
-}
-
-struct Button : juce::TextButton
-{
-    Button (const juce::String& text, int w, int h)
-    {
-        setButtonText (text);
-        setSize (w, h);
-        setButtonColours (*this);
-    }
-};
-} // namespace
 
 // Arrow and up-down arrow buttons share their drawing: table of text to icon.
 struct ArrowCase
@@ -38,6 +18,8 @@ struct ArrowCase
     float fx, fy;   // a point that only the expected icon covers, as fractions of the icon area
     const char* what;
 };
+
+void PrintTo (const ArrowCase& c, std::ostream* os) { *os << c.what; }
 
 class ArrowButtons : public ::testing::TestWithParam<ArrowCase>
 {
@@ -51,7 +33,7 @@ protected:
 TEST_P (ArrowButtons, TextChoosesTheIcon)
 {
     const auto& c = GetParam();
-    Button button (c.text, 40, 40);
+    TestButton button (c.text, 40, 40);
     const auto context = recordButton (lookAndFeel(), button);
     const auto paths = context.opsOfKind (Kind::path);
     ASSERT_EQ (paths.size(), 1u);
@@ -77,7 +59,7 @@ protected:
 TEST_F (IconButtonDrawing, ArrowOf20By30FitsItsTriangleInto17By27)
 {
     juce::SharedResourcePointer<QoCLAF_ArrowButton> lookAndFeel;
-    Button button ("<", 20, 30);
+    TestButton button ("<", 20, 30);
     const auto context = recordButton (*lookAndFeel, button);
 
     ASSERT_EQ (context.ops.size(), 2u);
@@ -91,7 +73,7 @@ TEST_F (IconButtonDrawing, ArrowOf20By30FitsItsTriangleInto17By27)
 TEST_F (IconButtonDrawing, ArrowStates)
 {
     juce::SharedResourcePointer<QoCLAF_ArrowButton> lookAndFeel;
-    Button button (">", 20, 30);
+    TestButton button (">", 20, 30);
 
     const auto pressed = recordButton (*lookAndFeel, button, true, true);
     ASSERT_GE (pressed.ops.size(), 3u);
@@ -105,13 +87,13 @@ TEST_F (IconButtonDrawing, ArrowStates)
     ASSERT_EQ (disabled.ops.size(), 2u); // no hover frame
     // Outline only: the middle of the triangle stays empty.
     EXPECT_FALSE (disabled.ops[1].path.contains (9.5f, 15.0f));
-    EXPECT_TRUE (recordButton (*lookAndFeel, button).ops[1].path.isEmpty() == false);
+    EXPECT_FALSE (disabled.ops[1].path.isEmpty());
 }
 
 TEST_F (IconButtonDrawing, RandomButtonInsetsItsIconByReduceFactor)
 {
     juce::SharedResourcePointer<QoCLAF_RcButton> lookAndFeel;
-    Button dice ("R", 40, 40);
+    TestButton dice ("R", 40, 40);
     auto context = recordButton (*lookAndFeel, dice);
     ASSERT_EQ (context.ops.size(), 2u);
     expectBoundsNear (context.ops[1].bounds, { 1.2f, 1.2f, 37.6f, 37.6f });
@@ -121,7 +103,7 @@ TEST_F (IconButtonDrawing, RandomButtonInsetsItsIconByReduceFactor)
     context = recordButton (*lookAndFeel, dice);
     expectBoundsNear (context.ops[1].bounds, { 8.0f, 8.0f, 24.0f, 24.0f });
 
-    Button eraser ("X", 40, 40);
+    TestButton eraser ("X", 40, 40);
     context = recordButton (*lookAndFeel, eraser);
     const auto b = context.ops[1].bounds;
     EXPECT_NEAR (b.getWidth() / b.getHeight(), 831.0f / 804.0f, 0.02f);
@@ -130,7 +112,7 @@ TEST_F (IconButtonDrawing, RandomButtonInsetsItsIconByReduceFactor)
 TEST_F (IconButtonDrawing, DisabledRandomButtonIsAFadedOutlineWithoutFrame)
 {
     juce::SharedResourcePointer<QoCLAF_RcButton> lookAndFeel;
-    Button button ("R", 40, 40);
+    TestButton button ("R", 40, 40);
     button.setEnabled (false);
     const auto context = recordButton (*lookAndFeel, button, true, false);
     ASSERT_EQ (context.ops.size(), 2u);
@@ -144,6 +126,8 @@ struct CornerCase
     bool squareTopLeft, squareTopRight, squareBottomLeft, squareBottomRight;
 };
 
+void PrintTo (const CornerCase& c, std::ostream* os) { *os << "edges " << c.edges; }
+
 class StepCtrlCorners : public ::testing::TestWithParam<CornerCase> {};
 
 TEST_P (StepCtrlCorners, CornersMeetingAJoinedEdgeAreSquare)
@@ -151,7 +135,7 @@ TEST_P (StepCtrlCorners, CornersMeetingAJoinedEdgeAreSquare)
     ScopedBaseLookAndFeel base;
     juce::SharedResourcePointer<QoCLAF_StepCtrlButton> lookAndFeel;
     const auto& c = GetParam();
-    Button button ("C", 30, 20);
+    TestButton button ("C", 30, 20);
     button.setConnectedEdges (c.edges);
     const auto context = recordButton (*lookAndFeel, button);
 
@@ -172,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P (Row, StepCtrlCorners,
 TEST_F (IconButtonDrawing, StepControlStatesAndIcons)
 {
     juce::SharedResourcePointer<QoCLAF_StepCtrlButton> lookAndFeel;
-    Button button ("up", 40, 30);
+    TestButton button ("up", 40, 30);
     button.getProperties().set ("bgcolor", "ff111111");
 
     auto context = recordButton (*lookAndFeel, button, false, true);
@@ -196,7 +180,7 @@ TEST_F (IconButtonDrawing, StepControlStatesAndIcons)
     EXPECT_EQ (context.ops[1].colour, testOnColour.darker (0.7f));
     EXPECT_FALSE (context.ops[1].path.contains (20.0f, 15.0f));
 
-    Button thin ("dice", 1, 30);
+    TestButton thin ("dice", 1, 30);
     context = recordButton (*lookAndFeel, thin);
     ASSERT_EQ (context.ops.size(), 1u);
 }
@@ -208,7 +192,7 @@ TEST_F (IconButtonDrawing, StepControlIconByText)
     const Case cases[] = { { "left", 11.1f / 19.4f }, { "right", 11.1f / 19.4f }, { "down", 19.4f / 11.1f }, { "dice", 1.0f } };
     for (const auto& c : cases)
     {
-        Button button (c.text, 40, 40);
+        TestButton button (c.text, 40, 40);
         const auto context = recordButton (*lookAndFeel, button);
         ASSERT_EQ (context.ops.size(), 3u) << c.text;
         const auto b = context.ops[2].bounds;
@@ -219,7 +203,7 @@ TEST_F (IconButtonDrawing, StepControlIconByText)
 TEST_F (IconButtonDrawing, MuteButtonIconGrowsUnderTheMouse)
 {
     juce::SharedResourcePointer<QoCLAF_MuteButton> lookAndFeel;
-    Button mute ("", 60, 40);
+    TestButton mute ("", 60, 40);
     mute.setName ("mute");
 
     auto context = recordButton (*lookAndFeel, mute);
@@ -238,13 +222,13 @@ TEST_F (IconButtonDrawing, MuteButtonIconGrowsUnderTheMouse)
     EXPECT_EQ (context.ops[0].colour, testOnColour);
     EXPECT_EQ (context.ops[1].colour, testOnTextColour);
 
-    Button thru ("", 60, 40);
+    TestButton thru ("", 60, 40);
     thru.setName ("thru");
     context = recordButton (*lookAndFeel, thru);
     ASSERT_EQ (context.ops.size(), 2u);
     EXPECT_NEAR (context.ops[1].bounds.getHeight(), 40.0f - 2.0f * 0.19f * 40.0f, 0.05f);
 
-    Button other ("mute", 60, 40);
+    TestButton other ("mute", 60, 40);
     other.setName ("solo");
     EXPECT_EQ (recordButton (*lookAndFeel, other).ops.size(), 1u);
 }

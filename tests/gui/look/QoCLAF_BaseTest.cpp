@@ -188,7 +188,9 @@ TEST_P (CornerResizerDrawing, DotsFillTheLowerRightTriangleUnstretched)
             const auto pixel = at (lines[column], lines[row]);
             EXPECT_EQ (pixel.getAlpha() > 128, dot) << "column " << column << " row " << row;
             if (dot)
+            {
                 EXPECT_EQ (pixel.withAlpha ((juce::uint8) 255), juce::Colour (0xffc0c0c0));
+            }
         }
 }
 

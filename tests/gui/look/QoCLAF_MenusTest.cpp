@@ -117,6 +117,21 @@ TEST_F (FlatMenuDrawing, ListsDrawInTheDefaultMenuColours)
         lookAndFeel->drawPopupMenuBackgroundWithOptions (g, 40, 20, juce::PopupMenu::Options());
     }
     EXPECT_EQ (image.getPixelAt (20, 10), juce::Colour (0xff2a3b44));
+
+    base.get().setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (0xffb0c4cf));
+    base.get().setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xff202020));
+    juce::PopupMenu::Item item ("Forward");
+    RecordingContext context ({ 0, 0, 120, 24 });
+    {
+        juce::Graphics g (context);
+        lookAndFeel->drawPopupMenuItemWithOptions (g, { 0, 0, 120, 24 }, true, item, juce::PopupMenu::Options());
+    }
+    const auto rects = context.opsOfKind (Kind::rect);
+    ASSERT_FALSE (rects.empty());
+    EXPECT_EQ (rects[0].colour, juce::Colour (0xffb0c4cf));
+    const auto glyphs = context.opsOfKind (Kind::glyph);
+    ASSERT_FALSE (glyphs.empty());
+    EXPECT_EQ (glyphs[0].colour, juce::Colour (0xff202020));
 }
 
 class MidiLearnMenuDrawing : public ::testing::Test

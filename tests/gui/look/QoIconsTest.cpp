@@ -28,6 +28,8 @@ struct DesignBox
     float height;
 };
 
+void PrintTo (const DesignBox& c, std::ostream* os) { *os << QoIcons::getResourceStem (c.icon); }
+
 class IconDesignBox : public ::testing::TestWithParam<DesignBox> {};
 
 TEST_P (IconDesignBox, LoadsWithNonZeroWindingAndItsProportions)
@@ -63,6 +65,8 @@ struct Containment
     bool filled;
     const char* what;
 };
+
+void PrintTo (const Containment& c, std::ostream* os) { *os << c.what; }
 
 class IconContainment : public ::testing::TestWithParam<Containment> {};
 

@@ -11,16 +11,6 @@ using Kind = RecordingContext::Kind;
 
 namespace
 {
-struct Button : juce::TextButton
-{
-    Button (const juce::String& text, int w, int h)
-    {
-        setButtonText (text);
-        setSize (w, h);
-        setButtonColours (*this);
-    }
-};
-
 std::vector<RecordingContext::Op> pathsOf (const RecordingContext& c) { return c.opsOfKind (Kind::path); }
 std::vector<RecordingContext::Op> glyphsOf (const RecordingContext& c) { return c.opsOfKind (Kind::glyph); }
 } // namespace
@@ -43,6 +33,8 @@ struct DirIconCase
     float k;
 };
 
+void PrintTo (const DirIconCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
+
 class DirButtonContent : public ::testing::TestWithParam<DirIconCase> {};
 
 TEST_P (DirButtonContent, IconsForChevronsAndPowerTextOtherwise)
@@ -50,7 +42,7 @@ TEST_P (DirButtonContent, IconsForChevronsAndPowerTextOtherwise)
     ScopedBaseLookAndFeel base;
     juce::SharedResourcePointer<QoCLAF_DirButton> dir;
     const auto& c = GetParam();
-    Button button (c.text, 60, 40);
+    TestButton button (c.text, 60, 40);
     const auto context = recordButton (*dir, button);
     const auto paths = pathsOf (context);
 
@@ -83,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P (Table, DirButtonContent,
 
 TEST_F (TextButtonDrawing, DirButtonColoursByState)
 {
-    Button button ("A", 30, 20);
+    TestButton button ("A", 30, 20);
     button.getProperties().set ("outlinecolor", "ff445566");
 
     auto paths = pathsOf (recordButton (*dir, button));
@@ -111,19 +103,19 @@ TEST_F (TextButtonDrawing, DirButtonColoursByState)
 
 TEST_F (TextButtonDrawing, DirButtonWithoutOutlinePropertyStrokesTransparent)
 {
-    Button button ("S", 30, 20);
+    TestButton button ("S", 30, 20);
     const auto paths = pathsOf (recordButton (*dir, button));
     ASSERT_EQ (paths.size(), 2u);
     EXPECT_EQ (paths[1].colour.getAlpha(), 0);
 
-    Button tiny ("S", 1, 20);
+    TestButton tiny ("S", 1, 20);
     const auto context = recordButton (*dir, tiny);
     EXPECT_TRUE (pathsOf (context).empty());
 }
 
 TEST_F (TextButtonDrawing, PresetButtonInsetAndCornersByJoinedEdges)
 {
-    Button middle ("Save", 60, 20);
+    TestButton middle ("Save", 60, 20);
     middle.setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
     auto paths = pathsOf (recordButton (*preset, middle));
     ASSERT_EQ (paths.size(), 2u);
@@ -132,7 +124,7 @@ TEST_F (TextButtonDrawing, PresetButtonInsetAndCornersByJoinedEdges)
     EXPECT_TRUE (paths[0].path.contains (0.3f, 0.6f));  // square corners
     EXPECT_TRUE (paths[0].path.contains (59.7f, 19.4f));
 
-    Button end ("Load", 60, 20);
+    TestButton end ("Load", 60, 20);
     end.setConnectedEdges (juce::Button::ConnectedOnLeft);
     paths = pathsOf (recordButton (*preset, end));
     EXPECT_NEAR (paths[0].bounds.getX(), 0.5f, 1e-4f);
@@ -144,7 +136,7 @@ TEST_F (TextButtonDrawing, PresetButtonInsetAndCornersByJoinedEdges)
 
 TEST_F (TextButtonDrawing, PresetButtonDefaultsStatesAndSelectedText)
 {
-    Button button ("Save", 60, 20);
+    TestButton button ("Save", 60, 20);
     auto context = recordButton (*preset, button);
     EXPECT_EQ (context.ops[0].colour, juce::Colour (0xff202020));
     auto glyphs = glyphsOf (context);
@@ -181,6 +173,8 @@ struct PresetIconCase
     float aspect; // width over height of the icon
 };
 
+void PrintTo (const PresetIconCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
+
 class PresetButtonIcons : public ::testing::TestWithParam<PresetIconCase> {};
 
 TEST_P (PresetButtonIcons, IconTextsDrawTheirIcons)
@@ -188,7 +182,7 @@ TEST_P (PresetButtonIcons, IconTextsDrawTheirIcons)
     ScopedBaseLookAndFeel base;
     juce::SharedResourcePointer<QoCLAF_PresetButton> preset;
     const auto& c = GetParam();
-    Button button (c.text, 80, 30);
+    TestButton button (c.text, 80, 30);
     button.setToggleState (true, juce::dontSendNotification);
     const auto context = recordButton (*preset, button);
     const auto paths = pathsOf (context);
@@ -210,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P (Table, PresetButtonIcons,
 
 TEST_F (TextButtonDrawing, PresetButtonBottomShowsOnlyTheBackground)
 {
-    Button button ("Bottom", 60, 20);
+    TestButton button ("Bottom", 60, 20);
     const auto context = recordButton (*preset, button);
     EXPECT_EQ (pathsOf (context).size(), 2u);
     EXPECT_TRUE (glyphsOf (context).empty());
@@ -218,7 +212,7 @@ TEST_F (TextButtonDrawing, PresetButtonBottomShowsOnlyTheBackground)
 
 TEST_F (TextButtonDrawing, MidiLearnButtonOutlineAndText)
 {
-    Button button ("Start Midi Learn", 120, 25);
+    TestButton button ("Start Midi Learn", 120, 25);
     auto context = recordButton (*midiLearn, button, true, false);
     auto paths = pathsOf (context);
     ASSERT_EQ (paths.size(), 2u);
@@ -248,7 +242,7 @@ TEST_F (TextButtonDrawing, MidiLearnButtonOutlineAndText)
 
 TEST_F (TextButtonDrawing, FlatButtonFillsAndText)
 {
-    Button button ("OK", 60, 30);
+    TestButton button ("OK", 60, 30);
     auto context = recordButton (*flat, button, true, false);
     ASSERT_FALSE (context.ops.empty());
     EXPECT_EQ (context.ops[0].bounds, juce::Rectangle<float> (0, 0, 60, 30));
@@ -265,4 +259,19 @@ TEST_F (TextButtonDrawing, FlatButtonFillsAndText)
     EXPECT_NEAR (glyphs[0].font.getHeightInPoints(), 16.8f, 1e-3f);
     EXPECT_EQ (glyphs[0].font.getTypefacePtr().get(), TypefaceTable::getMediumTypeface().get());
     EXPECT_EQ (context.drawnText(), "OK");
+}
+
+TEST_F (TextButtonDrawing, FrameworkPaintsTheButtonThroughTheLookAndFeel)
+{
+    TestButton button ("A", 40, 24);
+    button.setLookAndFeel (&dir.get());
+    button.setClickingTogglesState (true);
+    button.getProperties().set ("bgcolor", "ff000000");
+
+    auto image = renderComponent (button);
+    EXPECT_EQ (image.getPixelAt (4, 12), testOffColour);
+    button.setToggleState (true, juce::dontSendNotification);
+    image = renderComponent (button);
+    EXPECT_EQ (image.getPixelAt (4, 12), testOnColour);
+    button.setLookAndFeel (nullptr);
 }

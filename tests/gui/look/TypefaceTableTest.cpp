@@ -16,6 +16,8 @@ struct SelectionCase
     Getter expected;
 };
 
+void PrintTo (const SelectionCase& c, std::ostream* os) { *os << "\"" << c.name << "\" flags " << c.styleFlags; }
+
 const SelectionCase selectionCases[] = {
     { "Thin", juce::Font::plain, &TypefaceTable::getThinTypeface },
     { "Light", juce::Font::plain, &TypefaceTable::getRegularTypeface },

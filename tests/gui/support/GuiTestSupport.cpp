@@ -1,5 +1,6 @@
 #include "support/GuiTestSupport.h"
 #include "support/RecordingContext.h"
+#include <gtest/gtest.h>
 
 namespace juce
 {
@@ -57,4 +58,12 @@ void setButtonColours (juce::Button& button)
     button.setColour (juce::TextButton::buttonOnColourId, testOnColour);
     button.setColour (juce::TextButton::textColourOffId, testOffTextColour);
     button.setColour (juce::TextButton::textColourOnId, testOnTextColour);
+}
+
+void expectBoundsNear (juce::Rectangle<float> actual, juce::Rectangle<float> expected, float tolerance)
+{
+    EXPECT_NEAR (actual.getX(), expected.getX(), tolerance);
+    EXPECT_NEAR (actual.getY(), expected.getY(), tolerance);
+    EXPECT_NEAR (actual.getWidth(), expected.getWidth(), tolerance);
+    EXPECT_NEAR (actual.getHeight(), expected.getHeight(), tolerance);
 }

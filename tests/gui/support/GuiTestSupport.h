@@ -30,6 +30,20 @@ const juce::Colour testOnColour (0xff80c0e0);
 const juce::Colour testOffTextColour (0xffa0a0a0);
 const juce::Colour testOnTextColour (0xfff0f0f0);
 
+// A text button of the given size with the four test colours.
+struct TestButton : juce::TextButton
+{
+    TestButton (const juce::String& caption, int w, int h)
+    {
+        setButtonText (caption);
+        setSize (w, h);
+        setButtonColours (*this);
+    }
+};
+
+// Each edge of a rectangle within the tolerance (gtest assertions).
+void expectBoundsNear (juce::Rectangle<float> actual, juce::Rectangle<float> expected, float tolerance = 0.02f);
+
 // Runs the message loop for about the given time.
 void pumpMessages (int milliseconds);
 
