@@ -3,11 +3,11 @@
 #include "model/VrelGridModeData.h"
 
 QoVREL_GridMode_MainPanel::QoVREL_GridMode_MainPanel (juce::AudioProcessorValueTreeState& valueTreeState,
-                                                      juce::UndoManager* undoManager, juce::ValueTree mainTree,
+                                                      juce::UndoManager& undoManager, juce::ValueTree mainTree,
                                                       VrelGridModeData* model, VrelGridModeChainerData* chainerModel)
-    : trackPanels { { QoVREL_GridMode_TrackPanel (valueTreeState, undoManager, mainTree, model, 0),
-                      QoVREL_GridMode_TrackPanel (valueTreeState, undoManager, mainTree, model, 1),
-                      QoVREL_GridMode_TrackPanel (valueTreeState, undoManager, mainTree, model, 2) } },
+    : trackPanels { { QoVREL_GridMode_TrackPanel (valueTreeState, &undoManager, mainTree, model, 0),
+                      QoVREL_GridMode_TrackPanel (valueTreeState, &undoManager, mainTree, model, 1),
+                      QoVREL_GridMode_TrackPanel (valueTreeState, &undoManager, mainTree, model, 2) } },
       upperPanel (model, chainerModel),
       gridModel (model)
 {

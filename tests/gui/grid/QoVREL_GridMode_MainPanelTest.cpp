@@ -76,13 +76,15 @@ TEST_F (GridPage, StartUpFocusFollowsTheTrackSelectorAfterTheDelay)
     EXPECT_TRUE (p.getUpperPanel().getTrackSelector().getButton (2).getToggleState());
 }
 
-TEST_F (GridPage, DeletedBeforeTheStartUpFocusNothingHappens)
+TEST_F (GridPage, EditorDeletedBeforeTheStartUpFocusNothingHappens)
 {
+    setPlain ("trksel", 1.0f);
     buildPage();
     pumpMessages (50);
-    page.reset();
+    page = nullptr;
+    editor.reset();
     pumpMessages (150);
-    EXPECT_EQ (plain ("trksel"), 0.0f);
+    EXPECT_EQ (plain ("trksel"), 1.0f);
 }
 
 TEST_F (GridPage, FocusingTheFocusedTrackAgainChangesNothing)

@@ -5,7 +5,8 @@ void EditorFixture::SetUp()
 {
     processor = std::make_unique<QovrelAudioProcessor>();
     processor->prepareToPlay (48000.0, 512);
-    editor = std::make_unique<QovrelAudioProcessorEditor> (*processor);
+    editor = std::make_unique<QovrelAudioProcessorEditor> (*processor, processor->mainTree, &processor->gridData,
+                                                          &processor->chainerData);
     editor->addAndMakeVisible (panel);
     setEditorWidth (1260);
 }
