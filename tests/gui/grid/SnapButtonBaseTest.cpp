@@ -231,3 +231,30 @@ TEST (SnapButtonBaseAlone, CarriesItsSnapshotAndKind)
     EXPECT_TRUE (button.shouldDrawDragImageWhenOver());
     EXPECT_EQ (button.confirmationText (1), "Copy Snapshot from B into G ?");
 }
+
+TEST_F (SnapshotCopy, DragOverShowsTheTargetHighlighted)
+{
+    auto& target = trackSnapshot (2, 5);
+    target.itemDragEnter (dragFrom (trackSnapshot (0, 0)));
+    EXPECT_EQ (target.getState(), juce::Button::buttonOver);
+    target.itemDragExit (dragFrom (trackSnapshot (0, 0)));
+    EXPECT_EQ (target.getState(), juce::Button::buttonNormal);
+
+    juce::TextButton stranger;
+    target.itemDragEnter ({ SnapButtonBase::dragDescription, &stranger, {} });
+    EXPECT_EQ (target.getState(), juce::Button::buttonNormal);
+}
+
+TEST_F (SnapshotCopy, ButtonsKnowTheirTrackAndParameter)
+{
+    for (int t = 0; t < 3; ++t)
+        for (int s = 0; s < 8; ++s)
+        {
+            EXPECT_EQ (trackSnapshot (t, s).trackIndex, t);
+            EXPECT_EQ (trackSnapshot (t, s).parameterId, "trk" + juce::String (t + 1) + "_snap");
+            EXPECT_TRUE (trackSnapshot (t, s).gridFlag);
+            EXPECT_EQ (chainerSnapshot (t, s).trackIndex, t);
+            EXPECT_EQ (chainerSnapshot (t, s).parameterId, "chner" + juce::String (t + 1) + "_snap");
+            EXPECT_FALSE (chainerSnapshot (t, s).gridFlag);
+        }
+}
