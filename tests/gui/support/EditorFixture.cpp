@@ -3,6 +3,9 @@
 
 void EditorFixture::SetUp()
 {
+    if (! hasDisplay())
+        GTEST_SKIP() << "menus and call-out boxes need an X display";
+
     processor = std::make_unique<QovrelAudioProcessor>();
     processor->prepareToPlay (48000.0, 512);
     editor = std::make_unique<QovrelAudioProcessorEditor> (*processor, processor->mainTree, &processor->gridData,
@@ -66,7 +69,8 @@ void EditorFixture::closeMenusAndBoxes()
 
 bool EditorFixture::hasDisplay()
 {
-    return std::getenv ("DISPLAY") != nullptr;
+    return std::getenv ("DISPLAY") != nullptr
+           && juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
 }
 
 juce::MouseEvent mouseEvent (juce::Component& c, juce::ModifierKeys mods, juce::Point<float> at,

@@ -18,6 +18,8 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
+        if (IsSkipped())
+            return;
         box.setLookAndFeel (&flatMenu.get());
         addToPanel (box, { 100, 100, 102, 22 });
     }

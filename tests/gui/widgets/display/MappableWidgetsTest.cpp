@@ -30,6 +30,8 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
+        if (IsSkipped())
+            return;
         random.setParameterId ("grid_rnd1");
         addToPanel (random, { 100, 100, 20, 20 });
         random.onClick = [this] { ++randomClicks; };
