@@ -68,7 +68,7 @@ public:
     void launchQuestion (std::unique_ptr<juce::Component> window, juce::Rectangle<int> pointAt,
                          juce::Colour background, juce::Colour outline);
 
-    // MIDI learn, for the widgets.
+    // MIDI learn for the widgets, on the processor.
     void armMidiLearn (const juce::String& parameterId) override;
     void unlearnMidiCc (const juce::String& parameterId) override;
     juce::Component& getAnchorComponent() override { return *this; }

@@ -43,8 +43,10 @@ protected:
 
     void openEditor (juce::PluginHostType::HostType host = juce::PluginHostType::UnknownHost);
     void closeEditor();
-    // Lets the editor's start-up timers run.
+    // Runs the message loop for a while.
     void settle (int milliseconds = 60);
+    // Runs the message loop until the editor's start-up made the window resizable.
+    bool waitUntilResizable();
 
     // Puts a recorder in place of a panel found by `path` below the grid page; returns it.
     GridCommandRecorder& replaceGridPanel (std::initializer_list<juce::String> path);

@@ -45,7 +45,8 @@ void EditorFixture::sendController (int cc, int value)
 juce::Component* EditorFixture::findOpenMenu() const
 {
     for (auto* child : editor->getChildren())
-        if (child != &panel && dynamic_cast<juce::CallOutBox*> (child) == nullptr && child->isVisible())
+        if (child != &panel && child != &editor->mainPanel && dynamic_cast<juce::CallOutBox*> (child) == nullptr
+            && child->isVisible())
             return child;
     return nullptr;
 }
