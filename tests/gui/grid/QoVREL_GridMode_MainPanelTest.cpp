@@ -283,3 +283,45 @@ TEST_F (GridPage, BlockPageSwitchesTheTracksUnits)
     EXPECT_TRUE (panel.getUnit (0).isVisible());
     EXPECT_FALSE (panel.getUnit (7).isVisible());
 }
+
+TEST_F (GridPage, StandsInTheEditorAtBaseSize)
+{
+    ScopedBaseLookAndFeel look;
+    buildPage();
+    editor->setSize (1260, 492);
+    pumpMessages (150);
+    auto* grid = editor->mainPanel.findChildWithID ("gridmodemain");
+    if (grid == nullptr)
+        grid = editor->mainPanel.tabbedComponent.getTabContentComponent (0);
+    ASSERT_EQ (grid, page);
+    EXPECT_TRUE (page->isShowing() || page->isVisible());
+    EXPECT_GT (page->getHeight(), 300);
+    saveRender (renderComponent (*editor), "editor_with_grid_page");
+}
+
+TEST_F (GridPage, GridCommandsReachThePanelsFoundById)
+{
+    auto& p = buildPage();
+    pumpMessages (150);
+    auto* section = p.findChildWithID ("gridtrk2")->findChildWithID ("gridsec2");
+    auto& grid = p.getTrackPanel (1).getGridSection().getBlockPanel (0).getGrid();
+
+    // A pattern change made behind the panels' back, then the reload command.
+    snapshotNode (1, 0).setProperty ("tk2_bk1_oo2", 1, nullptr);
+    ASSERT_FALSE (grid.getStepButton (1).getToggleState());
+    section->postCommandMessage (2000);
+    pumpMessages (20);
+    EXPECT_TRUE (grid.getStepButton (1).getToggleState());
+
+    // Initialise from the track's control column clears its switches, in the tree too.
+    p.getTrackPanel (1).getControlPanel().postCommandMessage (1);
+    pumpMessages (20);
+    EXPECT_FALSE (grid.getStepButton (1).getToggleState());
+    EXPECT_EQ ((int) snapshotNode (1, 0).getProperty ("tk2_bk1_oo2"), 0);
+
+    // A step-slider panel reloads its rows on 2000.
+    snapshotNode (2, 0).setProperty ("tk3_bk2_g4", 9.0, nullptr);
+    p.findChildWithID ("gridupper")->findChildWithID ("gridssunit3")->postCommandMessage (2000);
+    pumpMessages (30);
+    EXPECT_EQ (p.getUpperPanel().getStepSliderPanel (2).getUnit (1).getRow (1).getBar (3).getValue(), 9.0);
+}
