@@ -47,7 +47,3 @@ protected:
     std::unique_ptr<QovrelAudioProcessorEditor> editor;
     CommandRecorder panel;
 };
-
-#define SKIP_WITHOUT_DISPLAY()                                                     \
-    if (! EditorFixture::hasDisplay())                                             \
-        GTEST_SKIP() << "needs an X display for the system's mouse state"

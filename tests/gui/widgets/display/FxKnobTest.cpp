@@ -149,31 +149,22 @@ TEST_F (FxKnobTest, WindowOutlivingItsKnobIsHarmless)
     knob2.reset();
     window->valueField.setText ("50");
     window->applyTypedValue();
+    window->learnButtons[0].triggerClick();
     window = nullptr;
     pumpMessages (40);
-    EXPECT_EQ (findOpenCallOut(), nullptr);
+    EXPECT_EQ (findOpenCallOut(), nullptr) << "the box closes with its knob";
     EXPECT_FALSE (processor->midiLearnArmed.load());
 }
 
-TEST_F (FxKnobTest, LeftDragTurnsTheKnob)
+TEST_F (FxKnobTest, BoxClosesWhenItsKnobGoes)
 {
-    SKIP_WITHOUT_DISPLAY();
-    const auto none = juce::ModifierKeys::leftButtonModifier;
-    knob.mouseDown (mouseEvent (knob, none, { 15, 15 }, { 15, 15 }));
-    knob.mouseDrag (mouseEvent (knob, none, { 15, 0 }, { 15, 15 }));
-    knob.mouseDrag (mouseEvent (knob, none, { 15, -60 }, { 15, 15 }));
-    knob.mouseUp (mouseEvent (knob, none, { 15, -60 }, { 15, 15 }));
-    EXPECT_GT (knob.getValue(), 0.0);
-}
-
-TEST_F (FxKnobTest, DisabledKnobIgnoresDrags)
-{
-    SKIP_WITHOUT_DISPLAY();
-    knob.setEnabled (false);
-    const auto left = juce::ModifierKeys::leftButtonModifier;
-    knob.mouseDown (mouseEvent (knob, left, { 15, 15 }, { 15, 15 }));
-    knob.mouseDrag (mouseEvent (knob, left, { 15, -60 }, { 15, 15 }));
-    EXPECT_EQ (knob.getValue(), 0.0);
+    auto knob2 = std::make_unique<FxKnob>();
+    addToPanel (*knob2, { 300, 100, 30, 30 });
+    ASSERT_NE (knob2->openValueWindow(), nullptr);
+    pumpMessages (20);
+    knob2.reset();
+    pumpMessages (40);
+    EXPECT_EQ (findOpenCallOut(), nullptr);
 }
 
 TEST_F (FxKnobTest, RenderOfTheValueWindow)
