@@ -60,6 +60,11 @@ set(JUCE_DIR "${package_dir}" CACHE PATH "JUCE package for the Windows cross bui
 set(QOVREL_VST2_SDK_DIR "${QOVREL_JUCE_WINDOWS_DIR}/vst2sdk")
 file(COPY /usr/include/pluginterfaces/fst/ DESTINATION "${QOVREL_VST2_SDK_DIR}/pluginterfaces/vst2.x")
 
+# The lock-free queue is header-only; it joins the Windows include path the
+# same way, on its own.
+set(QOVREL_CONCURRENTQUEUE_INCLUDE_DIR "${QOVREL_JUCE_WINDOWS_DIR}/concurrentqueue-include")
+file(COPY /usr/include/concurrentqueue DESTINATION "${QOVREL_CONCURRENTQUEUE_INCLUDE_DIR}")
+
 # JUCE's image loaders compile without libpng and libjpeg (none exist for
 # mingw); zlib comes from mingw's own package.
 set(ZLIB_USE_STATIC_LIBS ON)
