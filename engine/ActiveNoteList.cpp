@@ -45,21 +45,25 @@ void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, 
 
     const int startOffset = (int) juce::jlimit ((juce::int64) 0, (juce::int64) numSamples - 1,
                                                 start - blockStart);
-    for (int i = 0; i < count;)
+    const int channelIndex = channelByte (channel);
+
+    // One pass: cut the track's note and the same note on the same channel, keep the order of the rest.
+    int kept = 0;
+    earliestEnd = std::numeric_limits<juce::int64>::max();
+    for (int i = 0; i < count; ++i)
     {
         const Note& e = notes[(size_t) i];
-        const bool cut = e.track == track
-                      || (e.note == note && channelByte (e.channel) == channelByte (channel));
-        if (! cut)
+        if (e.track == track || (e.note == note && channelByte (e.channel) == channelIndex))
         {
-            ++i;
+            const int offOffset = (int) juce::jlimit ((juce::int64) 0, (juce::int64) startOffset,
+                                                      e.endSample - blockStart);
+            addNoteOff (out, e, offOffset);
             continue;
         }
-        const int offOffset = (int) juce::jlimit ((juce::int64) 0, (juce::int64) startOffset,
-                                                  e.endSample - blockStart);
-        addNoteOff (out, e, offOffset);
-        removeAt (i);
+        earliestEnd = juce::jmin (earliestEnd, e.endSample);
+        notes[(size_t) kept++] = e;
     }
+    count = kept;
 
     if (count == capacity)
     {
@@ -67,7 +71,7 @@ void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, 
         removeAt (0);
     }
 
-    out.add (startOffset, (juce::uint8) (0x90 | channelByte (channel)), (juce::uint8) (note & 0x7F),
+    out.add (startOffset, (juce::uint8) (0x90 | channelIndex), (juce::uint8) (note & 0x7F),
              (juce::uint8) velocityByte (velocity));
     notes[(size_t) count++] = { note, end, velocity, channel, track };
     earliestEnd = juce::jmin (earliestEnd, end);
@@ -77,17 +81,20 @@ void ActiveNoteList::endNotesBefore (BlockEventList& out, juce::int64 time, juce
 {
     if (earliestEnd >= time)
         return;
-    for (int i = 0; i < count;)
+    int kept = 0;
+    earliestEnd = std::numeric_limits<juce::int64>::max();
+    for (int i = 0; i < count; ++i)
     {
         const Note& e = notes[(size_t) i];
-        if (e.endSample >= time)
+        if (e.endSample < time)
         {
-            ++i;
+            addNoteOff (out, e, (int) juce::jmax ((juce::int64) 0, e.endSample - blockStart));
             continue;
         }
-        addNoteOff (out, e, (int) juce::jmax ((juce::int64) 0, e.endSample - blockStart));
-        removeAt (i);
+        earliestEnd = juce::jmin (earliestEnd, e.endSample);
+        notes[(size_t) kept++] = e;
     }
+    count = kept;
 }
 
 void ActiveNoteList::advance (BlockEventList& out, juce::int64 blockStart, int numSamples)
