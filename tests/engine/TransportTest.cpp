@@ -283,3 +283,20 @@ TEST (EngineTransport, ResetRequestAndStopAllEndEverySoundingNote)
     }
     EXPECT_EQ (h.engine.getActiveNotes().size(), 0);
 }
+
+TEST (EngineTransport, RepreparingForLargerBlocksChangesNothing)
+{
+    Harness plain, reprepared;
+    referencePattern (plain);
+    referencePattern (reprepared);
+    plain.prepare (512);
+    reprepared.prepare (512);
+    reprepared.beforeBlock = [&reprepared] (juce::int64 sample)
+    {
+        if (sample == 512 * 40)
+            reprepared.engine.prepare (reprepared.sampleRate, 8192);
+    };
+    plain.play (quarter * 6, fixedBlocks (512));
+    reprepared.play (quarter * 6, fixedBlocks (512));
+    EXPECT_EQ (reprepared.events, plain.events);
+}
