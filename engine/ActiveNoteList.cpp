@@ -18,7 +18,7 @@ int ActiveNoteList::channelByte (int channel) noexcept
 
 void ActiveNoteList::addNoteOff (BlockEventList& out, const Note& n, int sample)
 {
-    out.add (sample, (juce::uint8) (0x80 | channelByte (n.channel)), (juce::uint8) (n.note & 0x7F), 0);
+    out.add (sample, (juce::uint8) (0x80 | n.channelIndex), (juce::uint8) (n.note & 0x7F), 0);
 }
 
 void ActiveNoteList::removeAt (int index) noexcept
@@ -48,22 +48,26 @@ void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, 
     const int channelIndex = channelByte (channel);
 
     // One pass: cut the track's note and the same note on the same channel, keep the order of the rest.
-    int kept = 0;
-    earliestEnd = std::numeric_limits<juce::int64>::max();
-    for (int i = 0; i < count; ++i)
+    auto isCut = [&] (const Note& e) { return e.track == track || (e.note == note && e.channelIndex == channelIndex); };
+    int first = 0;
+    while (first < count && ! isCut (notes[(size_t) first]))
+        ++first;
+    if (first < count)
     {
-        const Note& e = notes[(size_t) i];
-        if (e.track == track || (e.note == note && channelByte (e.channel) == channelIndex))
+        int kept = first;
+        for (int i = first; i < count; ++i)
         {
-            const int offOffset = (int) juce::jlimit ((juce::int64) 0, (juce::int64) startOffset,
-                                                      e.endSample - blockStart);
-            addNoteOff (out, e, offOffset);
-            continue;
+            const Note& e = notes[(size_t) i];
+            if (isCut (e))
+            {
+                addNoteOff (out, e, (int) juce::jlimit ((juce::int64) 0, (juce::int64) startOffset, e.endSample - blockStart));
+                continue;
+            }
+            notes[(size_t) kept++] = e;
         }
-        earliestEnd = juce::jmin (earliestEnd, e.endSample);
-        notes[(size_t) kept++] = e;
+        count = kept;
+        updateEarliestEnd();
     }
-    count = kept;
 
     if (count == capacity)
     {
@@ -73,7 +77,7 @@ void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, 
 
     out.add (startOffset, (juce::uint8) (0x90 | channelIndex), (juce::uint8) (note & 0x7F),
              (juce::uint8) velocityByte (velocity));
-    notes[(size_t) count++] = { note, end, velocity, channel, track };
+    notes[(size_t) count++] = { note, end, velocity, channel, track, channelIndex };
     earliestEnd = juce::jmin (earliestEnd, end);
 }
 

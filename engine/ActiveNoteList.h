@@ -20,6 +20,7 @@ public:
         float velocity = 0.0f;
         int channel = 1;
         int track = 0;
+        int channelIndex = 0;   // the status byte's channel, 0..15
     };
 
     // At most one note per track; the spare room only guards against misuse.
