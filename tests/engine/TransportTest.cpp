@@ -300,3 +300,42 @@ TEST (EngineTransport, RepreparingForLargerBlocksChangesNothing)
     reprepared.play (quarter * 6, fixedBlocks (512));
     EXPECT_EQ (reprepared.events, plain.events);
 }
+
+namespace
+{
+struct TestPlayHead : public juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> info;
+    juce::Optional<PositionInfo> getPosition() const override { return info; }
+};
+} // namespace
+
+TEST (EngineTransport, PlayHeadBecomesATransportDescription)
+{
+    EXPECT_FALSE (QoVREL_MainEngine::transportFrom (nullptr).hasPosition);
+
+    TestPlayHead head;
+    EXPECT_FALSE (QoVREL_MainEngine::transportFrom (&head).hasPosition);   // the host reports nothing
+
+    juce::AudioPlayHead::PositionInfo info;
+    info.setIsPlaying (true);
+    info.setPpqPosition (12.5);
+    info.setIsLooping (true);
+    info.setLoopPoints (juce::AudioPlayHead::LoopPoints { 8.0, 16.0 });
+    head.info = info;
+    auto t = QoVREL_MainEngine::transportFrom (&head);
+    EXPECT_TRUE (t.hasPosition);
+    EXPECT_TRUE (t.playing);
+    EXPECT_EQ (t.ppqPosition, 12.5);
+    EXPECT_EQ (t.bpm, 120.0);            // no tempo from the host
+    EXPECT_TRUE (t.looping);
+    EXPECT_EQ (t.loopStart, 8.0);
+    EXPECT_EQ (t.loopEnd, 16.0);
+
+    info.setBpm (93.0);
+    info.setPpqPosition (juce::nullopt);
+    head.info = info;
+    t = QoVREL_MainEngine::transportFrom (&head);
+    EXPECT_FALSE (t.hasPosition);        // playing without a position counts as stopped
+    EXPECT_EQ (t.bpm, 93.0);
+}
