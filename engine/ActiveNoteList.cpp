@@ -55,16 +55,21 @@ void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, 
 
     // Cut the track's own note and the same note on the same channel, at the new note's sample
     // (or at their own end when that comes first).
-    Selection cut {};
+    Selection cut;
     int numCut = 0;
+    bool earliestCut = false;
     for (int i = 0; i < numTracks; ++i)
         if (sounding[(size_t) i]
             && (i == slot || (slots[(size_t) i].note == note && slots[(size_t) i].channelIndex == channelIndex)))
+        {
             cut[(size_t) numCut++] = i;
+            earliestCut = earliestCut || slots[(size_t) i].endSample == earliestEnd;
+        }
     if (numCut > 0)
     {
         endSelected (out, cut, numCut, startSample, blockStart);
-        updateEarliestEnd();
+        if (earliestCut)
+            updateEarliestEnd();
     }
 
     out.add ((int) (startSample - blockStart), (juce::uint8) (0x90 | channelIndex), (juce::uint8) (note & 0x7F),
@@ -75,11 +80,9 @@ void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, 
     earliestEnd = juce::jmin (earliestEnd, end);
 }
 
-void ActiveNoteList::endNotesBefore (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
+void ActiveNoteList::endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
 {
-    if (earliestEnd >= time)
-        return;
-    Selection ending {};
+    Selection ending;
     int numEnding = 0;
     for (int i = 0; i < numTracks; ++i)
         if (sounding[(size_t) i] && slots[(size_t) i].endSample < time)
@@ -97,7 +100,7 @@ void ActiveNoteList::stopAll (BlockEventList& out, int numSamples)
 {
     if (numSamples <= 0)
         return;
-    Selection all {};
+    Selection all;
     int numAll = 0;
     for (int i = 0; i < numTracks; ++i)
         if (sounding[(size_t) i])

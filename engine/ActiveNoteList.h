@@ -34,7 +34,11 @@ public:
                     juce::int64 blockStart, int numSamples);
 
     // Ends the notes whose gate ends before absolute sample `time`.
-    void endNotesBefore (BlockEventList& out, juce::int64 time, juce::int64 blockStart);
+    void endNotesBefore (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
+    {
+        if (earliestEnd < time)
+            endDueNotes (out, time, blockStart);
+    }
 
     // Ends the notes whose gate ends inside the block.
     void advance (BlockEventList& out, juce::int64 blockStart, int numSamples);
@@ -54,6 +58,7 @@ private:
     void endSelected (BlockEventList& out, Selection& selected, int numSelected,
                       juce::int64 latestSample, juce::int64 blockStart);
     void updateEarliestEnd() noexcept;
+    void endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart);
 
     std::array<Note, numTracks> slots {};
     std::array<bool, numTracks> sounding {};
