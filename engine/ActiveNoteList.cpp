@@ -16,24 +16,30 @@ int ActiveNoteList::channelByte (int channel) noexcept
     return juce::jlimit (0, 15, channel - 1);
 }
 
-void ActiveNoteList::addNoteOff (BlockEventList& out, const Note& n, int sample)
-{
-    out.add (sample, (juce::uint8) (0x80 | channelByte (n.channel)), (juce::uint8) (n.note & 0x7F), 0);
-}
-
-void ActiveNoteList::removeAt (int index) noexcept
-{
-    for (int i = index; i + 1 < count; ++i)
-        notes[(size_t) i] = notes[(size_t) i + 1];
-    --count;
-    updateEarliestEnd();
-}
-
 void ActiveNoteList::updateEarliestEnd() noexcept
 {
     earliestEnd = std::numeric_limits<juce::int64>::max();
-    for (int i = 0; i < count; ++i)
-        earliestEnd = juce::jmin (earliestEnd, notes[(size_t) i].endSample);
+    for (int i = 0; i < numTracks; ++i)
+        if (sounding[(size_t) i])
+            earliestEnd = juce::jmin (earliestEnd, slots[(size_t) i].endSample);
+}
+
+void ActiveNoteList::endSelected (BlockEventList& out, Selection& selected, int numSelected,
+                                  juce::int64 latestSample, juce::int64 blockStart)
+{
+    for (int i = 1; i < numSelected; ++i)
+        for (int j = i; j > 0 && slots[(size_t) selected[(size_t) j]].order < slots[(size_t) selected[(size_t) j - 1]].order; --j)
+            std::swap (selected[(size_t) j], selected[(size_t) j - 1]);
+
+    for (int i = 0; i < numSelected; ++i)
+    {
+        const int slot = selected[(size_t) i];
+        const Note& e = slots[(size_t) slot];
+        const auto sample = juce::jlimit ((juce::int64) 0, latestSample - blockStart, e.endSample - blockStart);
+        out.add ((int) sample, (juce::uint8) (0x80 | e.channelIndex), (juce::uint8) (e.note & 0x7F), 0);
+        sounding[(size_t) slot] = false;
+        --count;
+    }
 }
 
 void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, float velocity,
@@ -43,51 +49,46 @@ void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, 
     if (numSamples <= 0)
         return;
 
-    const int startOffset = (int) juce::jlimit ((juce::int64) 0, (juce::int64) numSamples - 1,
-                                                start - blockStart);
-    for (int i = 0; i < count;)
-    {
-        const Note& e = notes[(size_t) i];
-        const bool cut = e.track == track
-                      || (e.note == note && channelByte (e.channel) == channelByte (channel));
-        if (! cut)
+    const int slot = juce::jlimit (0, numTracks - 1, track);
+    const juce::int64 startSample = juce::jlimit (blockStart, blockStart + numSamples - 1, start);
+    const int channelIndex = channelByte (channel);
+
+    // Cut the track's own note and the same note on the same channel, at the new note's sample
+    // (or at their own end when that comes first).
+    Selection cut;
+    int numCut = 0;
+    bool earliestCut = false;
+    for (int i = 0; i < numTracks; ++i)
+        if (sounding[(size_t) i]
+            && (i == slot || (slots[(size_t) i].note == note && slots[(size_t) i].channelIndex == channelIndex)))
         {
-            ++i;
-            continue;
+            cut[(size_t) numCut++] = i;
+            earliestCut = earliestCut || slots[(size_t) i].endSample == earliestEnd;
         }
-        const int offOffset = (int) juce::jlimit ((juce::int64) 0, (juce::int64) startOffset,
-                                                  e.endSample - blockStart);
-        addNoteOff (out, e, offOffset);
-        removeAt (i);
-    }
-
-    if (count == capacity)
+    if (numCut > 0)
     {
-        addNoteOff (out, notes[0], startOffset);
-        removeAt (0);
+        endSelected (out, cut, numCut, startSample, blockStart);
+        if (earliestCut)
+            updateEarliestEnd();
     }
 
-    out.add (startOffset, (juce::uint8) (0x90 | channelByte (channel)), (juce::uint8) (note & 0x7F),
+    out.add ((int) (startSample - blockStart), (juce::uint8) (0x90 | channelIndex), (juce::uint8) (note & 0x7F),
              (juce::uint8) velocityByte (velocity));
-    notes[(size_t) count++] = { note, end, velocity, channel, track };
+    slots[(size_t) slot] = { note, end, velocity, channel, slot, channelIndex, nextOrder++ };
+    sounding[(size_t) slot] = true;
+    ++count;
     earliestEnd = juce::jmin (earliestEnd, end);
 }
 
-void ActiveNoteList::endNotesBefore (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
+void ActiveNoteList::endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
 {
-    if (earliestEnd >= time)
-        return;
-    for (int i = 0; i < count;)
-    {
-        const Note& e = notes[(size_t) i];
-        if (e.endSample >= time)
-        {
-            ++i;
-            continue;
-        }
-        addNoteOff (out, e, (int) juce::jmax ((juce::int64) 0, e.endSample - blockStart));
-        removeAt (i);
-    }
+    Selection ending;
+    int numEnding = 0;
+    for (int i = 0; i < numTracks; ++i)
+        if (sounding[(size_t) i] && slots[(size_t) i].endSample < time)
+            ending[(size_t) numEnding++] = i;
+    endSelected (out, ending, numEnding, time - 1, blockStart);
+    updateEarliestEnd();
 }
 
 void ActiveNoteList::advance (BlockEventList& out, juce::int64 blockStart, int numSamples)
@@ -99,8 +100,14 @@ void ActiveNoteList::stopAll (BlockEventList& out, int numSamples)
 {
     if (numSamples <= 0)
         return;
-    for (int i = 0; i < count; ++i)
-        addNoteOff (out, notes[(size_t) i], numSamples - 1);
-    count = 0;
+    Selection all;
+    int numAll = 0;
+    for (int i = 0; i < numTracks; ++i)
+        if (sounding[(size_t) i])
+            all[(size_t) numAll++] = i;
+    // Every note ends at the last sample, whatever its gate.
+    for (int i = 0; i < numAll; ++i)
+        slots[(size_t) all[(size_t) i]].endSample = std::numeric_limits<juce::int64>::max();
+    endSelected (out, all, numAll, numSamples - 1, 0);
     updateEarliestEnd();
 }

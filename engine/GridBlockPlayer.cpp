@@ -38,9 +38,8 @@ void GridBlockPlayer::drawHumanize() noexcept
 
 double GridBlockPlayer::offsetFor (const Shape& shape) const noexcept
 {
-    double jitter = 0.0;
-    if (nextSlot (shape.size) > 0)
-        jitter = -(shape.humanizeCurveValue * std::abs (humanizeDraw) / 128.0) * (humanizeDraw < 0.0 ? -1.0 : 1.0);
+    // Up to 1/8 of a slot either way at full humanize; never on the block's first slot.
+    const double jitter = nextSlot (shape.size) > 0 ? -shape.humanizeCurveValue * humanizeDraw / 128.0 : 0.0;
     return juce::jlimit (-0.03, 0.03, (double) shape.shiftCurveValue * 0.03 + jitter);
 }
 

@@ -88,6 +88,8 @@ void GridModeEngine::startChainSteps (const TrackBlockContext& context, juce::in
 void GridModeEngine::poll (const TrackBlockContext& context, juce::int64 sample) noexcept
 {
     updateSwing (context.models);
+    for (auto& c : chainers)
+        c.poll (context.timing, context.models, sample);
     for (auto& t : tracks)
         t.poll (context, sample);
     nextPoll = (sample / pollInterval + 1) * pollInterval;
@@ -98,17 +100,24 @@ void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models
                               BlockEventList& out, bool globalMute) noexcept
 {
     const TrackBlockContext context { timing, models, notes, out, curves, swingShaper, chainers, globalMute };
-    const bool pollAtStart = pollPending || nextPoll <= timing.start;
-    for (auto& c : chainers)
+    if (pollPending || nextPoll <= timing.start)
     {
-        c.poll (timing, models, timing.start);
-        c.beginBlock (timing);
-    }
-    if (pollAtStart)
+        // Chainers take their speed before they look for the count the transport is in.
+        for (auto& c : chainers)
+            c.poll (timing, models, timing.start);
+        for (auto& c : chainers)
+            c.beginBlock (timing);
         poll (context, timing.start);
+    }
     else
-        for (auto& t : tracks)
-            t.retime (context);
+    {
+        for (auto& c : chainers)
+            c.beginBlock (timing);
+        if (timing.generation != lastGeneration)
+            for (auto& t : tracks)
+                t.retime (context);
+    }
+    lastGeneration = timing.generation;
     refreshEventTimes();
 
     const juce::int64 end = timing.end();

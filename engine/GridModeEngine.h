@@ -9,10 +9,12 @@
 class GridModeEngine
 {
 public:
-    // Chainers read their speed in every block. Tracks read their timing values
-    // (snapshot, master chainer, block size, shift, swing, humanize) at every
-    // multiple of this many samples and at each chain step, so that the cost does
-    // not grow with the number of host blocks; a step's values are read when it plays.
+    // The players read the models' timing values (chainer speeds; track
+    // snapshots, master chainers, block sizes, shifts, swing, humanize) at every
+    // multiple of this many samples and tracks also at each chain step, so that
+    // the cost does not grow with the number of host blocks and edits take effect
+    // at the same sample whatever the block length. A chain step's direction and
+    // size, and a step's own values, are read when it plays.
     static constexpr int pollInterval = 2048;
 
     GridModeEngine();
@@ -44,4 +46,5 @@ private:
     std::array<juce::int64, SequencerModels::numChainers + SequencerModels::numTracks> eventTimes {};
     bool pollPending = true;
     juce::int64 nextPoll = 0;
+    int lastGeneration = -1;
 };

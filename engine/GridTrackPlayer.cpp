@@ -37,7 +37,9 @@ int GridTrackPlayer::followChainStep (const TrackBlockContext& c, bool readBlock
         showPosition = stepSnapshot == ownSnapshot;
         snapshot = stepSnapshot;
     }
-    return readBlock ? c.models.chainStepBlock (master, chainStep) : currentBlock;
+    const int block = readBlock ? c.models.chainStepBlock (master, chainStep) : currentBlock;
+    record = &c.models.blockRecord (index, snapshot, clampIndex (block));
+    return block;
 }
 
 void GridTrackPlayer::readOwnSnapshot (const TrackBlockContext& c) noexcept
@@ -57,8 +59,7 @@ void GridTrackPlayer::poll (const TrackBlockContext& c, juce::int64 sample) noex
         nextStep = BlockTiming::never;
         return;
     }
-    blockPlayer.clock().setRate (c.timing.tempo, c.models.blockSize (index, snapshot, currentBlock),
-                                 c.chainers[(size_t) master].speedIndex(), sample);
+    blockPlayer.clock().setRate (c.timing.tempo, record->size.get(), c.chainers[(size_t) master].speedIndex(), sample);
     refreshNextStep (c, sample);
 }
 
@@ -83,7 +84,7 @@ void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sa
     readOwnSnapshot (c);
     currentBlock = followChainStep (c, true);
 
-    const int size = clampIndex (c.models.blockSize (index, snapshot, clampIndex (currentBlock)));
+    const int size = clampIndex (record->size.get());
     const double countPhase = c.chainers[(size_t) master].stepCountPhase();
     blockPlayer.restart (sample, countPhase >= 0.0 ? countPhase * blockStartTable[size] : 0.0);
     blockPlayer.clock().setRate (c.timing.tempo, size, c.chainers[(size_t) master].speedIndex(), sample);
@@ -101,14 +102,14 @@ void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sa
 GridTrackPlayer::ShapeInputs GridTrackPlayer::readShapeInputs (const TrackBlockContext& c) const noexcept
 {
     ShapeInputs in;
-    in.size = clampIndex (c.models.blockSize (index, snapshot, currentBlock));
+    in.size = clampIndex (record->size.get());
     in.nextSlot = blockPlayer.nextSlot (in.size);
     const double swing = c.models.swing();
     in.swingOn = c.models.swingOn (index) && swing != 0.0 && std::isfinite (swing);
     in.swingFactor = in.swingOn ? c.swing.factor() : 0.0;
     in.humanizeOn = c.models.humanizeOn (index);
     in.humanize = in.humanizeOn ? c.models.humanize() : 0.0;
-    in.shift = c.models.stepShift (index, snapshot, currentBlock, in.nextSlot);
+    in.shift = record->shift[(size_t) in.nextSlot].get();
     in.increment = blockPlayer.clock().increment();
     return in;
 }
@@ -154,7 +155,7 @@ void GridTrackPlayer::handleEvent (const TrackBlockContext& c, juce::int64 sampl
 {
     if (nextStep <= sample)
     {
-        const int step = blockPlayer.takeStep (shape, sample, c.models.blockDirection (index, snapshot, currentBlock));
+        const int step = blockPlayer.takeStep (shape, sample, record->direction.get());
         c.models.setBlockPosition (index, currentBlock, showPosition ? step : -1);
         rolls.clear();
         playStep (c, step, sample);
@@ -167,7 +168,7 @@ void GridTrackPlayer::handleEvent (const TrackBlockContext& c, juce::int64 sampl
 
 void GridTrackPlayer::playStep (const TrackBlockContext& c, int step, juce::int64 sample) noexcept
 {
-    const auto v = c.models.stepValues (index, snapshot, currentBlock, juce::jlimit (0, 7, step));
+    const auto v = SequencerModels::stepValues (*record, step);
     const int note = truncatedNote (c.models.trackNote (index)) + truncatedNote (v.pitch);
     const float velocity = v.velocity > 0.0f ? (v.velocity + 1.0f) * 0.0078125f : v.velocity;
     const float gate = v.gate * 0.01f;

@@ -91,6 +91,7 @@ private:
     int snapshot = 0;         // the snapshot played, after a chain step's override
     bool showPosition = true;
     juce::int64 nextStep = BlockTiming::never;
+    const GridBlock* record = nullptr;   // the block played, in the snapshot played
 
     GridBlockPlayer::Shape shape;
     ShapeInputs shapeInputs;

@@ -17,9 +17,15 @@ QoVREL_MainEngine::QoVREL_MainEngine (VrelGlobalData* global, VrelGridModeData* 
 
 void QoVREL_MainEngine::prepare (double sampleRate, int maximumBlockSize) noexcept
 {
-    if (std::isfinite (sampleRate) && sampleRate > 0.0)
-        processSpec.sampleRate = sampleRate;
     processSpec.maximumBlockSize = (juce::uint32) juce::jmax (0, maximumBlockSize);
+    const bool validRate = std::isfinite (sampleRate) && sampleRate > 0.0;
+    // Block lengths do not matter to the engine: a re-preparation at the same
+    // rate (a host's larger block) keeps the chains playing without a restart.
+    if (prepared && (! validRate || sampleRate == processSpec.sampleRate))
+        return;
+    prepared = true;
+    if (validRate)
+        processSpec.sampleRate = sampleRate;
     const juce::int64 seed = fixedSeed.has_value() ? *fixedSeed : juce::Random().nextInt64();
     gridEngine.prepare (processSpec.sampleRate, seed);
     anchorValid = false;

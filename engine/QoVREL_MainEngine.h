@@ -16,9 +16,11 @@
 //
 // Entry points
 // - prepare (sampleRate, maximumBlockSize): any thread that is not running
-//   process at the same time, as often as wanted. Allocates nothing (the
-//   engine needs no per-sample buffers, so any block length works without a
-//   re-preparation); it resets the players' chain positions and random seeds.
+//   process at the same time, as often as wanted. Allocates nothing. The engine
+//   needs no per-sample buffers, so any block length works without a
+//   re-preparation; the first preparation and one with a new sample rate reset
+//   the players' chain positions and random seeds, one at the same rate changes
+//   nothing audible.
 // - process (...): audio thread, once per block of numSamples (any length,
 //   changing from call to call). `notesIn` holds the block's incoming note-ons
 //   (for the key maps); `midiOut` receives the generated notes at positions
@@ -106,5 +108,6 @@ private:
     int generation = 0;
 
     std::optional<juce::int64> fixedSeed;
+    bool prepared = false;
     std::atomic<bool> resetRequested { false };
 };

@@ -69,6 +69,24 @@ public:
     {
         return inRange (t, numTracks) ? grid.tracks[(size_t) t].snapshots[at (snapshot, 8)].masterChainer.get() : 0;
     }
+    // The record of a block, for players that read it many times; indices are limited.
+    const GridBlock& blockRecord (int t, int snapshot, int b) const noexcept
+    {
+        return grid.tracks[at (t, numTracks)].snapshots[at (snapshot, 8)].blocks[at (b, numBlocks)];
+    }
+    static StepValues stepValues (const GridBlock& blk, int step) noexcept
+    {
+        StepValues v;
+        const auto s = at (step, numSteps);
+        v.on = blk.stepOn[s].get();
+        v.velocity = blk.velocity[s].get();
+        v.gate = blk.gate[s].get();
+        v.pitch = blk.pitch[s].get();
+        v.probability = blk.probability[s].get();
+        v.roll = blk.roll[s].get();
+        return v;
+    }
+
     int blockSize (int t, int snapshot, int b) const noexcept
     {
         const auto* blk = block (t, snapshot, b);
@@ -86,18 +104,7 @@ public:
     }
     StepValues stepValues (int t, int snapshot, int b, int step) const noexcept
     {
-        StepValues v;
-        if (const auto* blk = block (t, snapshot, b))
-        {
-            const auto s = at (step, numSteps);
-            v.on = blk->stepOn[s].get();
-            v.velocity = blk->velocity[s].get();
-            v.gate = blk->gate[s].get();
-            v.pitch = blk->pitch[s].get();
-            v.probability = blk->probability[s].get();
-            v.roll = blk->roll[s].get();
-        }
-        return v;
+        return inRange (t, numTracks) ? stepValues (blockRecord (t, snapshot, b), step) : StepValues();
     }
     void setBlockPosition (int t, int b, int step) noexcept
     {
@@ -157,6 +164,8 @@ public:
         keyMaps.copyGridCodes (codes);
         return true;
     }
+
+    static int limitedStep (int step) noexcept { return (int) at (step, numSteps); }
 
 private:
     static bool inRange (int i, int size) noexcept { return i >= 0 && i < size; }

@@ -1,4 +1,5 @@
 #include "engine/SwingShaper.h"
+#include <juce_core/juce_core.h>
 #include <cmath>
 
 SwingShaper::SwingShaper()
@@ -40,13 +41,20 @@ double SwingShaper::inverse (double y) const noexcept
         return 0.0;
     if (y > table[numPoints - 1])
         return 2.0;
-    int lo = 0, hi = numPoints - 1;   // table[lo] < y <= table[hi]
-    while (hi - lo > 1)
-    {
-        const int mid = (lo + hi) / 2;
-        if (table[(size_t) mid] < y) lo = mid; else hi = mid;
-    }
-    const double span = table[(size_t) hi] - table[(size_t) lo];
+
+    // The exact inverse of the bent pair gives the table segment to within a
+    // point or two; a short walk finds the segment holding y.
+    const double pairs = y * 8.0;
+    const double pair = std::floor (pairs);
+    const double g = 2.0 * (pairs - pair);
+    const double f = g < 1.0 ? g * currentFactor : currentFactor + (g - 1.0) * (2.0 - currentFactor);
+    int lo = juce::jlimit (0, numPoints - 2, (int) ((pair + f / 2.0) / 8.0 * 511.0));
+    while (lo > 0 && table[(size_t) lo] >= y)
+        --lo;
+    while (lo < numPoints - 2 && table[(size_t) lo + 1] < y)
+        ++lo;
+
+    const double span = table[(size_t) lo + 1] - table[(size_t) lo];
     const double t = span > 0.0 ? (y - table[(size_t) lo]) / span : 1.0;
     return ((double) lo + t) / 511.0;
 }

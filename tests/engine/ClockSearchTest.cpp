@@ -94,3 +94,23 @@ TEST (ClockSearch, BlockStepsMatchSampleBySamplePhases)
         }
     }
 }
+
+TEST (ClockSearch, SwingInverseFindsTheBentPhase)
+{
+    juce::Random r (13);
+    SwingShaper swing;
+    for (double factor : { 0.51, 0.8775, 1.0, 1.1225, 1.49 })
+    {
+        swing.setFactor (factor);
+        for (int i = 0; i < 2000; ++i)
+        {
+            const double y = r.nextDouble();
+            const double x = swing.inverse (y);
+            ASSERT_NEAR (swing.apply (x), y, 1.0e-12) << factor;
+            ASSERT_LT (swing.apply (x - 1.0e-6), y) << factor;
+        }
+    }
+    // A factor above 1 delays the second slot of each pair: its start moves from 1/16 to factor/16.
+    swing.setFactor (1.49);
+    EXPECT_NEAR (swing.inverse (1.0 / 16.0), 1.49 / 16.0, 1.0 / 511.0);
+}

@@ -249,3 +249,93 @@ TEST (EngineTransport, ExtremeNumbersNeitherCrashNorStickNotes)
     EXPECT_EQ (sounding, 0);
     EXPECT_EQ (h.engine.getActiveNotes().size(), 0);
 }
+
+TEST (EngineTransport, ResetRequestAndStopAllEndEverySoundingNote)
+{
+    Harness h;
+    referencePattern (h);
+    for (int t = 0; t < 3; ++t)
+        h.block (t, 0).gate[0] = 100.0f;
+    h.prepare();
+    h.play (1000, fixedBlocks (500));
+    ASSERT_EQ (h.engine.getActiveNotes().size(), 3);
+
+    // A state load asks for a reset from the message thread: the next block ends the
+    // notes at its first sample, and the chains start again from the transport's count.
+    h.engine.requestReset();
+    const auto before = h.events.size();
+    h.play (500, fixedBlocks (500));
+    const std::vector<Event> tail (h.events.begin() + (long) before, h.events.begin() + (long) before + 6);
+    // 0.045 quarter notes into count 0, each block resumes in its first slot.
+    EXPECT_EQ (tail, (std::vector<Event> { off (1000, 36), off (1000, 38), off (1000, 40),
+                                           on (1005, 36), on (1005, 38), on (1005, 40) }));
+
+    // Bypass or release: every note ends at the block's last sample.
+    h.play (quarter, fixedBlocks (500));
+    ASSERT_GT (h.engine.getActiveNotes().size(), 0);
+    juce::MidiBuffer out;
+    h.engine.stopAllNotes (out, 64);
+    EXPECT_EQ (out.getNumEvents(), 3);
+    for (const auto m : out)
+    {
+        EXPECT_TRUE (m.getMessage().isNoteOff());
+        EXPECT_EQ (m.samplePosition, 63);
+    }
+    EXPECT_EQ (h.engine.getActiveNotes().size(), 0);
+}
+
+TEST (EngineTransport, RepreparingForLargerBlocksChangesNothing)
+{
+    Harness plain, reprepared;
+    referencePattern (plain);
+    referencePattern (reprepared);
+    plain.prepare (512);
+    reprepared.prepare (512);
+    reprepared.beforeBlock = [&reprepared] (juce::int64 sample)
+    {
+        if (sample == 512 * 40)
+            reprepared.engine.prepare (reprepared.sampleRate, 8192);
+    };
+    plain.play (quarter * 6, fixedBlocks (512));
+    reprepared.play (quarter * 6, fixedBlocks (512));
+    EXPECT_EQ (reprepared.events, plain.events);
+}
+
+namespace
+{
+struct TestPlayHead : public juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> info;
+    juce::Optional<PositionInfo> getPosition() const override { return info; }
+};
+} // namespace
+
+TEST (EngineTransport, PlayHeadBecomesATransportDescription)
+{
+    EXPECT_FALSE (QoVREL_MainEngine::transportFrom (nullptr).hasPosition);
+
+    TestPlayHead head;
+    EXPECT_FALSE (QoVREL_MainEngine::transportFrom (&head).hasPosition);   // the host reports nothing
+
+    juce::AudioPlayHead::PositionInfo info;
+    info.setIsPlaying (true);
+    info.setPpqPosition (12.5);
+    info.setIsLooping (true);
+    info.setLoopPoints (juce::AudioPlayHead::LoopPoints { 8.0, 16.0 });
+    head.info = info;
+    auto t = QoVREL_MainEngine::transportFrom (&head);
+    EXPECT_TRUE (t.hasPosition);
+    EXPECT_TRUE (t.playing);
+    EXPECT_EQ (t.ppqPosition, 12.5);
+    EXPECT_EQ (t.bpm, 120.0);            // no tempo from the host
+    EXPECT_TRUE (t.looping);
+    EXPECT_EQ (t.loopStart, 8.0);
+    EXPECT_EQ (t.loopEnd, 16.0);
+
+    info.setBpm (93.0);
+    info.setPpqPosition (juce::nullopt);
+    head.info = info;
+    t = QoVREL_MainEngine::transportFrom (&head);
+    EXPECT_FALSE (t.hasPosition);        // playing without a position counts as stopped
+    EXPECT_EQ (t.bpm, 93.0);
+}
