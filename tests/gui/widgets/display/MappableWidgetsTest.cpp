@@ -83,6 +83,16 @@ TEST_F (MappableWidgetsTest, RandomButtonPostsRandomiseOnceOnThePress)
     EXPECT_EQ (stateWatcher.downStates, 0) << "never drawn pressed";
 }
 
+TEST_F (MappableWidgetsTest, DisabledRandomButtonDoesNothingOnAPress)
+{
+    ScopedCurrentModifiers mods (left);
+    random.setEnabled (false);
+    random.mouseDown (mouseEvent (random, left));
+    random.mouseUp (mouseEvent (random, left));
+    pumpMessages (20);
+    EXPECT_TRUE (panel.commands.empty());
+}
+
 TEST_F (MappableWidgetsTest, RandomButtonRightClickOpensTheMenuWithInitialize)
 {
     ScopedCurrentModifiers mods (right);
