@@ -160,8 +160,10 @@ void QoVREL_GridMode_Track_GridSection::shiftBlockSteps (int block, int directio
 void QoVREL_GridMode_Track_GridSection::setBlocksEnabled (bool enabled)
 {
     pageButton.setEnabled (enabled);
-    for (auto& panel : blockPanels)
-        panel.setEnabled (enabled);
+    // The hidden page stays disabled, so its lights show no playing step.
+    const int shownPage = pageButton.getToggleState() ? 1 : 0;
+    for (int b = 0; b < numBlocks; ++b)
+        blockPanels[(size_t) b].setEnabled (enabled && b / 4 == shownPage);
 }
 
 void QoVREL_GridMode_Track_GridSection::showFocus (int focusedTrack)
