@@ -76,6 +76,13 @@ TEST_F (BlockGrid, PressInTheGapPaintsWithThePreviousPressState)
     EXPECT_EQ (row(), "11010100");
 }
 
+TEST_F (BlockGrid, BlocksOfTheHiddenPageTakeNoClicks)
+{
+    auto& g = grid (8, 0, 5);
+    pressDragRelease (g, cellCentre (g, 4), {});
+    EXPECT_EQ (treeRow (snapshotNode (0, 0), 0, 5), "00000000");
+}
+
 TEST_F (BlockGrid, HiddenStepsTakeNoClicksOrDrags)
 {
     auto& g = grid (4);
@@ -195,10 +202,10 @@ TEST_F (BlockGrid, ClearSwitchesAllEightOffWithoutFocusingTheTrack)
 
 TEST_F (BlockGrid, AClickFocusesTheBlocksTrack)
 {
-    auto& g = grid (8, 2, 5);
+    auto& g = grid (8, 2, 1);
     pressDragRelease (g, cellCentre (g, 4), {});
     EXPECT_EQ (page->getFocusedTrack(), 2);
-    EXPECT_EQ (treeRow (snapshotNode (2, 0), 2, 5), "00001000");
+    EXPECT_EQ (treeRow (snapshotNode (2, 0), 2, 1), "00001000");
 }
 
 TEST_F (BlockGrid, WithoutTheSnapshotNodeAClickTogglesButWritesNothing)

@@ -161,7 +161,6 @@ TEST_F (BlockLight, FollowsTheEngineWhileTheHostPlays)
         juce::MidiBuffer midi;
         processor->processBlock (audio, midi);
         head.advance (512);
-        pumpMessages (30);
 
         for (int b = 0; b < 8; ++b)
         {
@@ -169,8 +168,11 @@ TEST_F (BlockLight, FollowsTheEngineWhileTheHostPlays)
             auto& panel = block (0, b);
             if (step < 0 || ! panel.isVisible())
                 continue;
-            const int shown = panel.getGrid().getStepCount();
-            EXPECT_EQ (litCell (panel), juce::jmin (step, shown - 1)) << "block " << b << " step " << step;
+            // The message thread copies the positions at a screen's pace: wait for it.
+            const int expected = juce::jmin (step, panel.getGrid().getStepCount() - 1);
+            for (int waited = 0; waited < 1000 && litCell (panel) != expected; waited += 5)
+                pumpMessages (5);
+            EXPECT_EQ (litCell (panel), expected) << "block " << b << " step " << step;
             seen.insert ({ b, step });
             ++checks;
         }
