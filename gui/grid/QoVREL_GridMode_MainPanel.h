@@ -14,13 +14,15 @@ class VrelGridModeChainerData;
 class QoVREL_GridMode_MainPanel : public QoVrel_GuiBase
 {
 public:
+    static constexpr int numTracks = 3;
+    static constexpr int numChainers = 3;
     static constexpr int focusTrackOneTimer = 0;
     static constexpr int focusSelectedTrackTimer = 1;
     static constexpr int startupFocusDelayMs = 100;
     static constexpr int focusTrackOneDelayMs = 300;
     static constexpr int refreshFocusDelayMs = 50;
 
-    QoVREL_GridMode_MainPanel (juce::AudioProcessorValueTreeState& valueTreeState, juce::UndoManager* undoManager,
+    QoVREL_GridMode_MainPanel (juce::AudioProcessorValueTreeState& valueTreeState, juce::UndoManager& undoManager,
                                juce::ValueTree mainTree, VrelGridModeData* gridModel,
                                VrelGridModeChainerData* chainerModel);
     ~QoVREL_GridMode_MainPanel() override;
@@ -56,7 +58,7 @@ public:
 
 private:
     void linkStepActiveValues (int track);
-    void applyFocus (int track);
+    void applyFocus (int track, bool showTracksChainer);
     int trackSelectorValue();
     int masterChainerOf (int track);
 

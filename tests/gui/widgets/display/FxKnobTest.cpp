@@ -10,6 +10,8 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
+        if (IsSkipped())
+            return;
         knob.setParameterId ("swing");
         knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
         knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
@@ -186,4 +188,31 @@ TEST_F (FxKnobTest, RenderOfTheValueWindow)
     // Background in the window colour; the separator row is lighter.
     EXPECT_EQ (image.getPixelAt (2, 2).getARGB(), 0xff000000u);
     EXPECT_GT (image.getPixelAt (70, 78).getBrightness(), 0.1f);
+}
+
+TEST_F (EditorFixture, KnobValueWindowReturnKeyAppliesAndClosesTheBox)
+{
+    FxKnob knob;
+    knob.setParameterId ("chner1_size");
+    knob.setRange (0, 126, 1);
+    knob.getProperties().set ("displow", 2);
+    knob.getProperties().set ("disphigh", 128);
+    addToPanel (knob, { 400, 200, 20, 20 });
+
+    auto* box = knob.openValueWindow();
+    ASSERT_NE (box, nullptr);
+    pumpMessages (20);
+    auto* window = dynamic_cast<QoMidiLearnWndw3*> (box->getChildComponent (0));
+    ASSERT_NE (window, nullptr);
+
+    window->valueField.setText ("");
+    window->valueField.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    pumpMessages (40);
+    ASSERT_NE (findOpenCallOut(), nullptr) << "an empty field keeps the window open";
+
+    window->valueField.setText ("66");
+    window->valueField.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    pumpMessages (40);
+    EXPECT_DOUBLE_EQ (knob.getValue(), 64.0);
+    EXPECT_EQ (findOpenCallOut(), nullptr);
 }
