@@ -1,6 +1,7 @@
 #include "gui/widgets/FxKnob.h"
 #include "gui/widgets/QoMidiLearnWndw3.h"
 #include "support/EditorFixture.h"
+#include "widgets/display/LiveInput.h"
 
 namespace
 {
@@ -19,18 +20,28 @@ protected:
         knob.getProperties().set ("displow", -100);
         knob.getProperties().set ("disphigh", 100);
         addToPanel (knob, { 200, 100, 30, 30 });
+        onScreen = std::make_unique<ScopedOnScreen> (*editor);
+        ASSERT_TRUE (onScreen->isForeground()) << "an open box stays only in the foreground process";
+    }
+
+    void TearDown() override
+    {
+        closeMenusAndBoxes();
+        onScreen.reset();
+        EditorFixture::TearDown();
     }
 
     QoMidiLearnWndw3* openWindow()
     {
-        auto* box = knob.openValueWindow();
+        juce::Component::SafePointer<juce::CallOutBox> box (knob.openValueWindow());
+        pumpMessages (20);
         if (box == nullptr)
             return nullptr;
-        pumpMessages (20);
         return dynamic_cast<QoMidiLearnWndw3*> (box->getChildComponent (0));
     }
 
     FxKnob knob;
+    std::unique_ptr<ScopedOnScreen> onScreen;
 };
 } // namespace
 
@@ -149,31 +160,22 @@ TEST_F (FxKnobTest, WindowOutlivingItsKnobIsHarmless)
     knob2.reset();
     window->valueField.setText ("50");
     window->applyTypedValue();
+    window->learnButtons[0].triggerClick();
     window = nullptr;
     pumpMessages (40);
-    EXPECT_EQ (findOpenCallOut(), nullptr);
+    EXPECT_EQ (findOpenCallOut(), nullptr) << "the box closes with its knob";
     EXPECT_FALSE (processor->midiLearnArmed.load());
 }
 
-TEST_F (FxKnobTest, LeftDragTurnsTheKnob)
+TEST_F (FxKnobTest, BoxClosesWhenItsKnobGoes)
 {
-    SKIP_WITHOUT_DISPLAY();
-    const auto none = juce::ModifierKeys::leftButtonModifier;
-    knob.mouseDown (mouseEvent (knob, none, { 15, 15 }, { 15, 15 }));
-    knob.mouseDrag (mouseEvent (knob, none, { 15, 0 }, { 15, 15 }));
-    knob.mouseDrag (mouseEvent (knob, none, { 15, -60 }, { 15, 15 }));
-    knob.mouseUp (mouseEvent (knob, none, { 15, -60 }, { 15, 15 }));
-    EXPECT_GT (knob.getValue(), 0.0);
-}
-
-TEST_F (FxKnobTest, DisabledKnobIgnoresDrags)
-{
-    SKIP_WITHOUT_DISPLAY();
-    knob.setEnabled (false);
-    const auto left = juce::ModifierKeys::leftButtonModifier;
-    knob.mouseDown (mouseEvent (knob, left, { 15, 15 }, { 15, 15 }));
-    knob.mouseDrag (mouseEvent (knob, left, { 15, -60 }, { 15, 15 }));
-    EXPECT_EQ (knob.getValue(), 0.0);
+    auto knob2 = std::make_unique<FxKnob>();
+    addToPanel (*knob2, { 300, 100, 30, 30 });
+    ASSERT_NE (knob2->openValueWindow(), nullptr);
+    pumpMessages (20);
+    knob2.reset();
+    pumpMessages (40);
+    EXPECT_EQ (findOpenCallOut(), nullptr);
 }
 
 TEST_F (FxKnobTest, RenderOfTheValueWindow)
@@ -190,20 +192,16 @@ TEST_F (FxKnobTest, RenderOfTheValueWindow)
     EXPECT_GT (image.getPixelAt (70, 78).getBrightness(), 0.1f);
 }
 
-TEST_F (EditorFixture, KnobValueWindowReturnKeyAppliesAndClosesTheBox)
+TEST_F (FxKnobTest, ValueWindowReturnKeyAppliesAndClosesTheBox)
 {
-    FxKnob knob;
     knob.setParameterId ("chner1_size");
     knob.setRange (0, 126, 1);
     knob.getProperties().set ("displow", 2);
     knob.getProperties().set ("disphigh", 128);
-    addToPanel (knob, { 400, 200, 20, 20 });
 
-    auto* box = knob.openValueWindow();
-    ASSERT_NE (box, nullptr);
-    pumpMessages (20);
-    auto* window = dynamic_cast<QoMidiLearnWndw3*> (box->getChildComponent (0));
+    auto* window = openWindow();
     ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getRangeText(), "( 2 ~ 128 )");
 
     window->valueField.setText ("");
     window->valueField.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));

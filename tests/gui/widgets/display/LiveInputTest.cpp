@@ -1,5 +1,7 @@
 #include "gui/widgets/FxKnob.h"
 #include "gui/widgets/MappableButton.h"
+#include "gui/widgets/MappableSlider.h"
+#include "gui/widgets/RndButton.h"
 #include "gui/widgets/QoMidiLearnWndw3.h"
 #include "gui/widgets/QoRndRstButton.h"
 #include "gui/widgets/TooltipComponent.h"
@@ -19,8 +21,6 @@ protected:
         {
             GTEST_SKIP() << "needs an X display and xdotool";
         }
-
-        LiveInput::ignoreXErrors (true);
 
         EditorFixture::SetUp();
         if (IsSkipped())
@@ -47,12 +47,20 @@ protected:
         random.onClick = [this] { ++randomClicks; };
         addToPanel (random, { 600, 150, 24, 24 });
 
+        size.setParameterId ("trk1_size1");
+        size.setSliderStyle (juce::Slider::LinearVertical);
+        size.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+        addToPanel (size, { 800, 100, 24, 120 });
+        sizeAttachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
+            processor->valueTreeState, "trk1_size1", size);
+
+        stepButton.setButtonText ("dice");
+        stepButton.onClick = [this] { stepClicks.push_back (stepButton.lastClickWasPopupClick()); };
+        addToPanel (stepButton, { 900, 150, 30, 24 });
+
         addToPanel (tooltip, { 0, 460, 800, 24 });
 
-        editor->setTopLeftPosition (0, 0);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        pumpMessages (300);
+        onScreen = std::make_unique<ScopedOnScreen> (*editor);
     }
 
     void TearDown() override
@@ -63,11 +71,11 @@ protected:
             LiveInput::release (3);
             closeMenusAndBoxes();
             knobAttachment.reset();
+            sizeAttachment.reset();
             muteAttachment.reset();
-            editor->removeFromDesktop();
+            onScreen.reset();
         }
         EditorFixture::TearDown();
-        LiveInput::ignoreXErrors (false);
     }
 
     float parameter (const char* id) const { return processor->valueTreeState.getRawParameterValue (id)->load(); }
@@ -84,9 +92,14 @@ protected:
     FxKnob knob;
     MappableButton mute;
     QoRndRstButton random;
+    MappableSlider size;
+    RndButton stepButton;
+    std::vector<bool> stepClicks;
     TooltipComponent tooltip;
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> knobAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> muteAttachment;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> sizeAttachment;
+    std::unique_ptr<ScopedOnScreen> onScreen;
     int randomClicks = 0;
 };
 } // namespace
@@ -172,6 +185,65 @@ TEST_F (LiveInputTest, RandomButtonPostsOnThePressOnly)
 
     EXPECT_EQ (panel.commands, std::vector<int> { QoRndRstButton::randomiseCommand });
     EXPECT_EQ (randomClicks, 0);
+}
+
+TEST_F (LiveInputTest, RandomButtonRightClickOffersInitialize)
+{
+    LiveInput::click (LiveInput::centreOf (random), 3);
+    auto* menu = findOpenMenu();
+    ASSERT_NE (menu, nullptr);
+    ASSERT_EQ (menu->getNumChildComponents(), 6);
+    EXPECT_EQ (random.getState(), juce::Button::buttonNormal);
+    screenshot ("live-random-learn-menu");
+
+    LiveInput::click (LiveInput::centreOf (*menu->getChildComponent (5)), 1);
+    pumpMessages (100);
+    EXPECT_EQ (panel.commands, std::vector<int> { QoRndRstButton::initialiseCommand }) << "Initialize, once; no randomise";
+    EXPECT_FALSE (processor->midiLearnArmed.load());
+    EXPECT_EQ (randomClicks, 0);
+}
+
+TEST_F (LiveInputTest, SliderRightDragLearnsWithoutMoving)
+{
+    const auto centre = LiveInput::centreOf (size);
+    const float before = parameter ("trk1_size1");
+    LiveInput::moveTo (centre);
+    LiveInput::press (3);
+    LiveInput::moveTo (centre - juce::Point<int> (0, 50));
+    LiveInput::release (3);
+    EXPECT_EQ (parameter ("trk1_size1"), before);
+
+    auto* menu = findOpenMenu();
+    ASSERT_NE (menu, nullptr);
+    LiveInput::click (LiveInput::centreOf (*menu->getChildComponent (0)), 1);
+    pumpMessages (100);
+    EXPECT_EQ (processor->getMidiLearnParamId(), "trk1_size1");
+    EXPECT_EQ (parameter ("trk1_size1"), before) << "choosing from the menu does not reach the slider";
+
+    sendController (70, 0);
+    sendController (70, 127);
+    pumpMessages (100);
+    EXPECT_EQ (size.getValue(), size.getMaximum()) << "the learned controller moves the slider";
+}
+
+TEST_F (LiveInputTest, StepButtonTellsRightFromLeftClicks)
+{
+    LiveInput::click (LiveInput::centreOf (stepButton), 3);
+    LiveInput::click (LiveInput::centreOf (stepButton), 1);
+    pumpMessages (60);
+    EXPECT_EQ (stepClicks, (std::vector<bool> { true, false }));
+}
+
+TEST_F (LiveInputTest, DisabledKnobIgnoresLeftDrags)
+{
+    knob.setEnabled (false);
+    const auto centre = LiveInput::centreOf (knob);
+    const double before = knob.getValue();
+    LiveInput::moveTo (centre);
+    LiveInput::press (1);
+    LiveInput::moveTo (centre - juce::Point<int> (0, 60));
+    LiveInput::release (1);
+    EXPECT_EQ (knob.getValue(), before);
 }
 
 TEST_F (LiveInputTest, TooltipFollowsTheMouseAndClearsOnClick)

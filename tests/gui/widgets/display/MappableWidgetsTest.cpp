@@ -1,9 +1,8 @@
 #include "gui/widgets/EditableLabel.h"
-#include "gui/widgets/MappableButton.h"
-#include "gui/widgets/MappableSlider.h"
 #include "gui/widgets/QoRndRstButton.h"
 #include "gui/widgets/RndButton.h"
 #include "support/EditorFixture.h"
+#include "widgets/display/LiveInput.h"
 
 namespace
 {
@@ -36,11 +35,15 @@ protected:
         addToPanel (random, { 100, 100, 20, 20 });
         random.onClick = [this] { ++randomClicks; };
         random.addListener (&stateWatcher);
+        // Menus close themselves in a process that is not in the foreground.
+        onScreen = std::make_unique<ScopedOnScreen> (*editor);
     }
 
     void TearDown() override
     {
         random.removeListener (&stateWatcher);
+        closeMenusAndBoxes();
+        onScreen.reset();
         EditorFixture::TearDown();
     }
 
@@ -58,6 +61,7 @@ protected:
     QoRndRstButton random;
     StateWatcher stateWatcher;
     int randomClicks = 0;
+    std::unique_ptr<ScopedOnScreen> onScreen;
 };
 } // namespace
 
@@ -79,6 +83,16 @@ TEST_F (MappableWidgetsTest, RandomButtonPostsRandomiseOnceOnThePress)
     EXPECT_EQ (stateWatcher.downStates, 0) << "never drawn pressed";
 }
 
+TEST_F (MappableWidgetsTest, DisabledRandomButtonDoesNothingOnAPress)
+{
+    ScopedCurrentModifiers mods (left);
+    random.setEnabled (false);
+    random.mouseDown (mouseEvent (random, left));
+    random.mouseUp (mouseEvent (random, left));
+    pumpMessages (20);
+    EXPECT_TRUE (panel.commands.empty());
+}
+
 TEST_F (MappableWidgetsTest, RandomButtonRightClickOpensTheMenuWithInitialize)
 {
     ScopedCurrentModifiers mods (right);
@@ -92,54 +106,6 @@ TEST_F (MappableWidgetsTest, RandomButtonRightClickOpensTheMenuWithInitialize)
     closeMenusAndBoxes();
     EXPECT_TRUE (panel.commands.empty()) << "dismissed: no randomise, no initialise";
     EXPECT_EQ (randomClicks, 0);
-}
-
-TEST_F (MappableWidgetsTest, MappableButtonRightClickShowsPopupAndStaysUnclicked)
-{
-    SKIP_WITHOUT_DISPLAY();
-    MappableButton mute;
-    mute.setParameterId ("global_mute");
-    mute.setClickingTogglesState (true);
-    int clicks = 0;
-    mute.onClick = [&] { ++clicks; };
-    addToPanel (mute, { 300, 100, 40, 20 });
-
-    // The system pointer has no button held: the press is a left press.
-    mute.mouseDown (mouseEvent (mute, left));
-    mute.mouseUp (mouseEvent (mute, left));
-    EXPECT_EQ (clicks, 1);
-    EXPECT_TRUE (mute.getToggleState());
-
-    // The right path, as a right press leads to it, then the right release.
-    mute.openMidiLearnPopup();
-    EXPECT_NE (findOpenMenu(), nullptr);
-    mute.setState (juce::Button::buttonDown);
-    mute.mouseUp (mouseEvent (mute, right));
-    EXPECT_EQ (mute.getState(), juce::Button::buttonNormal);
-    EXPECT_EQ (clicks, 1);
-    EXPECT_TRUE (mute.getToggleState());
-}
-
-TEST_F (MappableWidgetsTest, MappableSliderRightReleaseLeavesTheValue)
-{
-    SKIP_WITHOUT_DISPLAY();
-    MappableSlider size;
-    size.setParameterId ("trk1_size1");
-    size.setSliderStyle (juce::Slider::LinearVertical);
-    size.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
-    size.setRange (0.0, 7.0, 1.0);
-    addToPanel (size, { 500, 100, 20, 100 });
-
-    size.openMidiLearnPopup (mouseEvent (size, right, { 10, 10 }));
-    EXPECT_NE (findOpenMenu(), nullptr);
-    size.mouseUp (mouseEvent (size, right, { 10, 10 }));
-    EXPECT_EQ (size.getValue(), 0.0);
-    closeMenusAndBoxes();
-
-    // A left press on the bar still works the slider.
-    size.mouseDown (mouseEvent (size, left, { 10, 10 }, { 10, 10 }));
-    size.mouseUp (mouseEvent (size, left, { 10, 10 }, { 10, 10 }));
-    EXPECT_GT (size.getValue(), 0.0);
 }
 
 TEST (RndButton, RemembersWhetherTheLastClickWasARightClick)
