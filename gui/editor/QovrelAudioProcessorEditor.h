@@ -89,6 +89,8 @@ public:
 protected:
     // The host as the framework identifies it; tests stand in for hosts it cannot see.
     virtual juce::PluginHostType::HostType currentHostType() const;
+    // Whether presets may be written into a folder (the file system's answer).
+    virtual bool folderIsWritable (const juce::File& folder) const;
 
 private:
     void makeResizable();

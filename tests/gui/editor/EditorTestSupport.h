@@ -16,8 +16,15 @@ public:
     {
     }
 
+    // Folders the test treats as read-only (the tests run where every folder is writable).
+    juce::Array<juce::File> readOnlyFolders;
+
 protected:
     juce::PluginHostType::HostType currentHostType() const override { return host; }
+    bool folderIsWritable (const juce::File& folder) const override
+    {
+        return ! readOnlyFolders.contains (folder) && QovrelAudioProcessorEditor::folderIsWritable (folder);
+    }
 
 private:
     juce::PluginHostType::HostType host;
@@ -57,6 +64,8 @@ protected:
     juce::File presets;
     std::unique_ptr<QovrelAudioProcessor> processor;
     std::unique_ptr<QovrelAudioProcessorEditor> editor;
+
+    EditorInHost& testEditor() { return static_cast<EditorInHost&> (*editor); }
 
 private:
     struct Replacement

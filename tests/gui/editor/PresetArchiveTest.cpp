@@ -328,6 +328,23 @@ TEST_F (SaveAsOverwrite, TheArchiveThatWouldBeWrittenCountsAsExisting)
     EXPECT_EQ (processor->currentPresetFile, "");
 }
 
+TEST_F (SaveAsOverwrite, SaveAsNewAsksForAnotherName)
+{
+    const auto archive = writeArchive ("Taken.zip", "Taken");
+    const auto before = fileBytes (archive);
+    openEditor();
+
+    editor->savePresetToFile (archive);
+    auto* question = openQuestion();
+    ASSERT_NE (question, nullptr);
+    EXPECT_EQ (editor->saveChooser, nullptr);
+    question->buttons[1].triggerClick();
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return editor->saveChooser != nullptr; }, 2000));
+    editor->saveChooser.reset();
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return openCallOutBoxes (*editor).empty(); }, 2000));
+    EXPECT_EQ (fileBytes (archive), before);
+}
+
 TEST_F (SaveAsOverwrite, QuestionQuotesTheNameUnchanged)
 {
     openEditor();
@@ -352,4 +369,47 @@ TEST_F (PresetArchives, SaveWithoutACurrentFileAsksForAName)
     EXPECT_EQ (editor->saveChooser->getResult(), juce::File());
     editor->saveChooser.reset();
     EXPECT_EQ (presets.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+}
+
+TEST_F (PresetArchives, ReadOnlyFoldersGetTheMessageAndNothingIsWritten)
+{
+    const auto locked = presets.getChildFile ("locked");
+    locked.createDirectory();
+    const auto archive = presets.getChildFile ("locked/Kept.zip");
+    writeArchive ("locked/Kept.zip", "Kept");
+    const auto before = fileBytes (archive);
+    processor->setCurrentPresetFile (archive.getFullPathName());
+    processor->setPresetName ("Other");
+    openEditor();
+    testEditor().readOnlyFolders.add (locked);
+
+    for (const bool saveAs : { false, true })
+    {
+        editor->closeMessageWindow();
+        if (saveAs)
+            editor->savePresetToFile (locked.getChildFile ("New"));
+        else
+            editor->savePreset (false);
+
+        ASSERT_NE (editor->messageWindow, nullptr) << saveAs;
+        EXPECT_EQ (editor->messageWindow->text, "Folder permission denied.");
+        EXPECT_EQ (editor->messageWindow->secondText, "Please check the folder permissions.");
+        EXPECT_EQ (editor->messageWindow->textHeightFactor, 0.33f);
+    }
+
+    EXPECT_EQ (fileBytes (archive), before);
+    EXPECT_FALSE (locked.getChildFile ("New.zip").exists());
+    EXPECT_EQ (processor->presetNameValue.toString(), "Other");
+    EXPECT_EQ (processor->currentPresetFile, archive.getFullPathName());
+}
+
+TEST_F (PresetArchives, SaveIntoADeletedFolderWritesNothing)
+{
+    const auto gone = presets.getChildFile ("gone/Lost.zip");
+    processor->setCurrentPresetFile (gone.getFullPathName());
+    openEditor();
+    editor->savePreset (false);
+    EXPECT_EQ (editor->messageWindow, nullptr);
+    EXPECT_FALSE (gone.getParentDirectory().exists());
+    EXPECT_EQ (processor->presetNameValue.toString(), "Lost");
 }

@@ -48,7 +48,7 @@ juce::Component* EditorFixture::findOpenMenu() const
 {
     for (auto* child : editor->getChildren())
         if (child != &panel && child != &editor->mainPanel && dynamic_cast<juce::CallOutBox*> (child) == nullptr
-            && child->isVisible())
+            && dynamic_cast<juce::ResizableCornerComponent*> (child) == nullptr && child->isVisible())
             return child;
     return nullptr;
 }
