@@ -191,3 +191,23 @@ TEST_F (TrackPanel, RendersTheControlColumn)
     // The outline is filled in palette entry 11 around the title.
     EXPECT_EQ (image.getPixelAt (3, 3), (*page->palette)[11]);
 }
+
+TEST_F (TrackPanel, RendersTheTrackAreaOfTheEditorAtBaseSize)
+{
+    ScopedBaseLookAndFeel look;
+    setPlain ("trk3_snaplink", 1.0f);
+    setPlain ("trk2_page", 1.0f);
+    writeTreeRow (snapshotNode (0, 0), 0, 0, "10011010");
+    buildPage();
+    editor->setSize (QovrelAudioProcessorEditor::baseWidth, QovrelAudioProcessorEditor::baseHeight);
+    pumpMessages (400);
+    const auto image = renderComponent (*editor);
+    saveRender (image, "trackside_editor_base_size");
+
+    // Track 1's first block shows its switches: step 1 on in the track colour, step 2 off.
+    auto& grid = page->getTrackPanel (0).getGridSection().getBlockPanel (0).getGrid();
+    ASSERT_EQ (stepStates (grid), "10011010");
+    const auto on = editor->getLocalArea (&grid, grid.getStepButton (0).getBounds()).getCentre();
+    const auto off = editor->getLocalArea (&grid, grid.getStepButton (1).getBounds()).getCentre();
+    EXPECT_NE (image.getPixelAt (on.x, on.y), image.getPixelAt (off.x, off.y));
+}
