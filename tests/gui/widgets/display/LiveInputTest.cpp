@@ -2,11 +2,13 @@
 #include "gui/widgets/MappableButton.h"
 #include "gui/widgets/MappableSlider.h"
 #include "gui/widgets/RndButton.h"
+#include "gui/widgets/QoComboBox.h"
 #include "gui/widgets/QoMidiLearnWndw3.h"
 #include "gui/widgets/QoRndRstButton.h"
 #include "gui/widgets/TooltipComponent.h"
 #include "support/EditorFixture.h"
 #include "widgets/display/LiveInput.h"
+#include <set>
 
 namespace
 {
@@ -58,6 +60,11 @@ protected:
         stepButton.onClick = [this] { stepClicks.push_back (stepButton.lastClickWasPopupClick()); };
         addToPanel (stepButton, { 900, 150, 30, 24 });
 
+        for (int i = 1; i <= 12; ++i)
+            note.addItem ("Note " + juce::String (i), i);
+        note.onChange = [this] { ++noteChanges; };
+        addToPanel (note, { 1000, 150, 100, 22 });
+
         addToPanel (tooltip, { 0, 460, 800, 24 });
 
         onScreen = std::make_unique<ScopedOnScreen> (*editor);
@@ -95,6 +102,8 @@ protected:
     MappableSlider size;
     RndButton stepButton;
     std::vector<bool> stepClicks;
+    QoComboBox note { "Sets the note" };
+    int noteChanges = 0;
     TooltipComponent tooltip;
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> knobAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> muteAttachment;
@@ -244,6 +253,31 @@ TEST_F (LiveInputTest, DisabledKnobIgnoresLeftDrags)
     LiveInput::moveTo (centre - juce::Point<int> (0, 60));
     LiveInput::release (1);
     EXPECT_EQ (knob.getValue(), before);
+}
+
+TEST_F (LiveInputTest, ComboBoxOpensItsColumnsAndTakesAChoice)
+{
+    LiveInput::click (LiveInput::centreOf (note), 1);
+    pumpMessages (100);
+    auto* menu = findOpenMenu();
+    ASSERT_NE (menu, nullptr);
+    ASSERT_EQ (menu->getNumChildComponents(), 12);
+    screenshot ("live-combo-open");
+
+    std::set<int> columnsX;
+    for (auto* item : menu->getChildren())
+        columnsX.insert (item->getX());
+    EXPECT_EQ (columnsX.size(), 2u) << "twelve notes open in two columns";
+
+    LiveInput::click (LiveInput::centreOf (*menu->getChildComponent (10)), 1);
+    pumpMessages (100);
+    EXPECT_EQ (note.getSelectedId(), 11);
+    EXPECT_EQ (noteChanges, 1);
+    EXPECT_FALSE (note.isPopupActive());
+
+    LiveInput::click (LiveInput::centreOf (note), 1);
+    pumpMessages (100);
+    EXPECT_NE (findOpenMenu(), nullptr) << "and it opens again";
 }
 
 TEST_F (LiveInputTest, TooltipFollowsTheMouseAndClearsOnClick)
