@@ -167,15 +167,14 @@ TEST_F (TrackPanel, InitialiseClearsEveryStepAndIsOneUndoStep)
     EXPECT_EQ (treeRow (node, 2, 0), "10110111");
 }
 
-TEST_F (TrackPanel, ASnapshotChangeReloadsTheBlocksFiftyMillisecondsLater)
+TEST_F (TrackPanel, ASnapshotChangeReloadsTheBlocksAfterTheRefreshTimer)
 {
     build();
     writeTreeRow (snapshotNode (1, 3), 1, 0, "11001100");
     setPlain ("trk2_snap", 3.0f);
-    pumpMessages (15);
     auto& grid = track (1).getGridSection().getBlockPanel (0).getGrid();
-    EXPECT_EQ (stepStates (grid), "00000000");
-    pumpMessages (150);
+    EXPECT_EQ (stepStates (grid), "00000000") << "the reload waits for the snapshot panel's timer";
+    pumpMessages (200);
     EXPECT_EQ (stepStates (grid), "11001100");
     EXPECT_EQ (grid.getSnapshotIndex(), 3);
 }
