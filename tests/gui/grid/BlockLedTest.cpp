@@ -102,9 +102,12 @@ INSTANTIATE_TEST_SUITE_P (Cases, BlockLightPosition,
 TEST_F (BlockLight, APoweredOffTrackShowsNoPlayingStep)
 {
     build();
+    auto& panel = block (2, 0);
+    setPosition (2, 0, 3);
+    ASSERT_EQ (litCell (panel), 3);
     setPlain ("trkonoff3", 0.0f);
     pumpMessages (30);
-    auto& panel = block (2, 0);
+    EXPECT_EQ (litCell (panel), -1) << "switching the track off clears the light";
     EXPECT_FALSE (panel.getLight().isEnabled());
     setPosition (2, 0, 1);
     EXPECT_EQ (litCell (panel), -1);
