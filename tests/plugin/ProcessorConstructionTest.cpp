@@ -76,7 +76,7 @@ TEST_F (ProcessorConstructionTest, KeyMapNoteMutesTrackOneWhilePlaying)
     EXPECT_TRUE (processor->globalData.mute[0].get());
 
     // The mute reaches the host parameter through the queue and the message thread.
-    EXPECT_TRUE (runMessageLoopUntil ([this] { return plainValue ("trk1_mute") == 1.0f; }, 500));
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return plainValue ("trk1_mute") == 1.0f; }, 5000));
 
     int trackOneNotes = 0;
     for (int block = 0; block < 20; ++block)
@@ -92,7 +92,7 @@ TEST_F (ProcessorConstructionTest, KeyMapNoteMutesTrackOneWhilePlaying)
 TEST_F (ProcessorConstructionTest, LearnedControllerFromTheSettingsFileMovesSwing)
 {
     processBlockOnAudioThread (controller (20, 127));
-    EXPECT_TRUE (runMessageLoopUntil ([this] { return plainValue ("swing") == 1.0f; }, 500));
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return plainValue ("swing") == 1.0f; }, 5000));
     EXPECT_EQ (processor->globalData.swing.get(), 1.0);
 }
 

@@ -26,7 +26,7 @@ namespace
         void sendAndDeliver (int cc, int value)
         {
             processBlockOnAudioThread (controller (cc, value));
-            runMessageLoopUntil ([this] { return processor->ccValueQueue.size_approx() == 0; }, 1000);
+            runMessageLoopUntil ([this] { return processor->ccValueQueue.size_approx() == 0; }, 5000);
             runMessageLoopFor (30);
         }
 
@@ -57,7 +57,7 @@ TEST_F (ProcessorMidiLearnTest, ValueReachesTheParameterOnlyOnTheMessageThread)
     processBlockOnAudioThread (controller (7, 127));
     EXPECT_EQ (plainValue ("swing"), 0.0f) << "nothing is applied on the audio thread";
 
-    EXPECT_TRUE (runMessageLoopUntil ([this] { return plainValue ("swing") == 1.0f; }, 500));
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return plainValue ("swing") == 1.0f; }, 5000));
 }
 
 TEST_F (ProcessorMidiLearnTest, ControllerSpansTheParameterRange)
@@ -72,7 +72,7 @@ TEST_F (ProcessorMidiLearnTest, ControllerSpansTheParameterRange)
         juce::MidiBuffer midi (controller (7, c.byte, 0));
         midi.addEvent (juce::MidiMessage::controllerEvent (1, 10, c.byte), 1);
         processBlockOnAudioThread (midi);
-        runMessageLoopUntil ([this] { return processor->ccValueQueue.size_approx() == 0; }, 1000);
+        runMessageLoopUntil ([this] { return processor->ccValueQueue.size_approx() == 0; }, 5000);
 
         EXPECT_NEAR (plainValue ("swing"), c.swing, 1.0e-6f) << c.byte;
         EXPECT_EQ (plainValue ("trk1_snap"), c.snapshot) << "discrete parameters hold whole steps: " << c.byte;

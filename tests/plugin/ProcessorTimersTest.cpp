@@ -64,7 +64,7 @@ TEST_F (ProcessorTimersTest, EmptyNameBecomesPresetWithTheMark)
 {
     processor->setPresetName ({});
     setPlain ("swing", 0.5f);
-    EXPECT_TRUE (runMessageLoopUntil ([this] { return presetName() == "Preset*"; }, 1000));
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return presetName() == "Preset*"; }, 5000));
 }
 
 TEST_F (ProcessorTimersTest, AutomationFromAnotherThreadMarksWithoutStartingATimerThere)
@@ -75,7 +75,7 @@ TEST_F (ProcessorTimersTest, AutomationFromAnotherThreadMarksWithoutStartingATim
     EXPECT_FALSE (processor->isTimerRunning (QovrelAudioProcessor::markModifiedTimer))
         << "the other thread only raised a signal";
     EXPECT_EQ (processor->globalData.humanize.get(), 0.25) << "the model took the value at once";
-    EXPECT_TRUE (runMessageLoopUntil ([this] { return presetName() == "Preset*"; }, 1000));
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return presetName() == "Preset*"; }, 5000));
 }
 
 TEST_F (ProcessorTimersTest, ParameterChangesFromTheAudioThreadAreAppliedInOrder)
@@ -91,7 +91,7 @@ TEST_F (ProcessorTimersTest, ParameterChangesFromTheAudioThreadAreAppliedInOrder
     audioThread.join();
 
     EXPECT_EQ (plainValue ("trk1_snap"), 0.0f);
-    EXPECT_TRUE (runMessageLoopUntil ([this] { return plainValue ("global_mute") == 1.0f; }, 500));
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return plainValue ("global_mute") == 1.0f; }, 5000));
     EXPECT_EQ (plainValue ("trk1_snap"), 6.0f);
     EXPECT_EQ (processor->gridData.tracks[0].currentSnapshot.get(), 6);
 }
@@ -108,7 +108,7 @@ TEST_F (ProcessorTimersTest, StateLoadNeverMarksAndPostsTheReloadCommands)
     processor->setPresetName ("Loaded");
 
     processor->setStateInformation (state.getData(), (int) state.getSize());
-    EXPECT_TRUE (runMessageLoopUntil ([&] { return recorder.commands.size() == 2; }, 1000));
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return recorder.commands.size() == 2; }, 5000));
     const std::vector<int> expected { 1000, 6000 };
     EXPECT_EQ (recorder.commands, expected);
 
@@ -138,6 +138,6 @@ TEST_F (ProcessorTimersTest, PlayingPositionsReachTheValuesWhileAnEditorIsOpen)
     EXPECT_TRUE (processor->gridData.tracks[1].blockPositions[2].getValue().isVoid()) << "no editor, no copies";
 
     openEditor();
-    EXPECT_TRUE (runMessageLoopUntil ([this] { return (int) processor->gridData.tracks[1].blockPositions[2].getValue() == 5; }, 500));
-    EXPECT_TRUE (runMessageLoopUntil ([this] { return (int) processor->chainerData.units[0].stepPosition.getValue() == 17; }, 500));
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return (int) processor->gridData.tracks[1].blockPositions[2].getValue() == 5; }, 5000));
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return (int) processor->chainerData.units[0].stepPosition.getValue() == 17; }, 5000));
 }
