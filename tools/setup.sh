@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick
   zip unzip patch
+  # The state fuzzer (tools/fuzz.sh) needs clang with its libFuzzer runtime.
+  clang libclang-rt-14-dev
   # Windows cross builds and their tests under wine (tools/windows.sh).
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 mingw-w64-tools libz-mingw-w64-dev
