@@ -1,5 +1,6 @@
 #include "model/QoParamBase.h"
 #include "model/PatternTree.h"
+#include "model/ModelReloadAction.h"
 
 QoParamBase::QoParamBase (juce::AudioProcessor& processor)
     : valueTreeState (processor, &undoManager, "QOVRELFREE", parameterTable.createParameterLayout())
@@ -67,6 +68,11 @@ void QoParamBase::resetToDefaults()
 {
     const juce::ScopedLock lock (patternLock);
 
+    // Undoing or redoing the reset restores every snapshot in the tree, which
+    // the tree listener would only hand to the current ones: re-read the models.
+    auto reload = [this] { reloadModelsAfterUndoOrRedo(); };
+    undoManager.perform (new ModelReloadAction (reload, ModelReloadAction::afterUndo));
+
     resetPatternTree();
 
     for (int i = 0; i < parameterIds.size(); ++i)
@@ -74,6 +80,7 @@ void QoParamBase::resetToDefaults()
             parameter->setValueNotifyingHost (parameter->convertTo0to1 (parameterTable.defaults[(size_t) i]));
 
     reloadModelsFromTree();
+    undoManager.perform (new ModelReloadAction (reload, ModelReloadAction::afterRedo));
 }
 
 void QoParamBase::undo()
@@ -87,3 +94,28 @@ void QoParamBase::redo()
     if (undoManager.canRedo())
         undoManager.redo();
 }
+
+void QoParamBase::reloadModelsAfterUndoOrRedo()
+{
+    // The tree holds the pattern of every snapshot; the parameters hold what
+    // the current snapshots show, so they are applied on top.
+    reloadModelsFromTree();
+    for (int i = 0; i < parameterIds.size(); ++i)
+        parameterChanged (parameterIds[i], getPlainParameterValue (i));
+}
+
+float QoParamBase::getPlainParameterValue (int index) const
+{
+    if (! juce::isPositiveAndBelow (index, parameterIds.size()))
+        return 0.0f;
+
+    if (auto* value = valueTreeState.getRawParameterValue (parameterIds[index]))
+        return value->load();
+    return 0.0f;
+}
+
+void QoParamBase::reseedRandom()                        { randomiser.reseed(); }
+void QoParamBase::randomiseTrack (int track)            { randomiser.randomiseTrack (track); }
+void QoParamBase::randomiseBlock (int track, int block) { randomiser.randomiseBlock (track, block); }
+void QoParamBase::randomiseChainer (int chainer)        { randomiser.randomiseChainer (chainer); }
+void QoParamBase::randomiseStepValues()                 { randomiser.randomiseStepValues(); }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/ParameterTable.h"
+#include "model/PatternRandomiser.h"
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <atomic>
 
 // The part of the processor that owns the host parameters and the pattern state:
 // the parameter table and tree state, the undo history, the pattern and scale
@@ -38,11 +40,22 @@ public:
     void undo();
     void redo();
 
+    // The randomisers of the learned random triggers (tracks, blocks and
+    // chainers are 0-based).
+    void reseedRandom();
+    void randomiseTrack (int track);
+    void randomiseBlock (int track, int block);
+    void randomiseChainer (int chainer);
+    void randomiseStepValues();
+
+    // Plain value of the parameter at a host index.
+    float getPlainParameterValue (int index) const;
+
     ParameterTable parameterTable;
     juce::UndoManager undoManager;
     juce::AudioProcessorValueTreeState valueTreeState;
     juce::ValueTree mainTree;
-    bool listenersReady = false;
+    std::atomic<bool> listenersReady { false };
     juce::StringArray parameterIds;
     juce::Random random;
     juce::StringArray randomTriggerIds;
@@ -52,6 +65,9 @@ public:
 
 private:
     void fillRandomTriggerIds();
+    void reloadModelsAfterUndoOrRedo();
+
+    PatternRandomiser randomiser { mainTree, random, [this] (int index) { return getPlainParameterValue (index); } };
 
     JUCE_DECLARE_NON_COPYABLE (QoParamBase)
 };

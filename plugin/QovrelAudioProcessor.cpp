@@ -1,5 +1,39 @@
 #include "plugin/QovrelAudioProcessor.h"
+#include "model/PatternTree.h"
+#include "plugin/StateContainer.h"
 #include "gui/editor/QovrelAudioProcessorEditor.h"
+
+namespace
+{
+    const char* const defaultPresetName = "--------";
+    constexpr int defaultPresetCategory = 100000;
+    constexpr int defaultPresetRating = 400003;
+
+    bool isMessageThread()
+    {
+        return juce::MessageManager::existsAndIsCurrentThread();
+    }
+
+    // Attribute text as a number; anything that is not a finite number reads as 0.
+    double finiteNumber (const juce::String& text)
+    {
+        const auto value = text.getDoubleValue();
+        return std::isfinite (value) ? value : 0.0;
+    }
+
+    int integerProperty (const juce::var& value, int fallback)
+    {
+        return PatternTree::readInt (value, fallback);
+    }
+
+    const juce::XmlElement* findChildWithExactTag (const juce::XmlElement& xml, const juce::String& tag)
+    {
+        for (auto* child : xml.getChildIterator())
+            if (child->getTagName() == tag)
+                return child;
+        return nullptr;
+    }
+}
 
 QovrelAudioProcessor::BusesProperties QovrelAudioProcessor::makeBusesProperties()
 {
@@ -12,19 +46,49 @@ QovrelAudioProcessor::QovrelAudioProcessor()
 {
     preparedBlockSize = 0;
     rePreparePending = false;
+
+    pendingParameterChanges.reserve (64);
+    ccValueList.reserve (CcMapTable::numControllers);
     preparedSampleRate = 1000.0;
+    engineInput.ensureSize (midiBufferBytes);
+    engineOutput.ensureSize (midiBufferBytes);
+
+    globalData.buildIdList();
+    gridData.buildIdList();
+    euclidData.buildIdList();
+    chainerData.buildIdList();
+    keyMaps.buildIdList();
 
     listenersReady = false;
+
+    // Logic and Steinberg's hosts start the transport off the beat.
+    const juce::PluginHostType host;
+    if (host.isLogic() || host.isSteinberg() || host.isCubaseBridged())
+        engine.startSyncEnabled = true;
+
     buildMainTree();
+
+    loadSettings();
+    activeCcMap.copyFrom (gridCcMap);
+
     listenersReady = true;
 
     mainTree.addListener (this);
+    keymapTree.addListener (this);
+    keyMaps.loadFromTree (keymapTree);
+
+    // Picks up, on the message thread, what the audio thread only signals.
+    poller.start();
 }
 
 QovrelAudioProcessor::~QovrelAudioProcessor()
 {
-    for (int id = 0; id < 16; ++id)
+    poller.stop();
+    for (auto id : { markModifiedTimer, learnTimeoutTimer, controllerValueTimer,
+                     parameterChangeTimer, showTrackTimer, refreshEditorTimer })
         stopTimer (id);
+
+    keymapTree.removeListener (this);
     mainTree.removeListener (this);
 }
 
@@ -37,20 +101,116 @@ void QovrelAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockSiz
         return;
 
     preparedSampleRate = sampleRate;
+    engine.prepare (sampleRate, maximumBlockSize);
     preparedBlockSize = maximumBlockSize;
     rePreparePending = false;
 }
 
-void QovrelAudioProcessor::releaseResources() {}
+void QovrelAudioProcessor::releaseResources()
+{
+    // Notes still sounding are ended at the start of the next processed block.
+    engine.requestReset();
+}
 
 void QovrelAudioProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
 {
     juce::ScopedNoDenormals noDenormals;
-    audio.clear();
+
+    const int numSamples = audio.getNumSamples();
+    if (numSamples > preparedBlockSize)
+    {
+        rePreparePending = true;
+        prepareToPlay (preparedSampleRate, numSamples);
+    }
+
+    if (numSamples == 0)
+        return;
+
+    bypassNotesEnded = false;
+
+    // Handed over again should a host ever switch play heads.
+    if (! playHeadPassed || engine.getPlayHead() != getPlayHead())
+    {
+        playHeadPassed = true;
+        engine.setPlayHead (getPlayHead());
+    }
+
+    pendingParameterChanges.clear();
+    engineInput.clear();
+    engineOutput.clear();
+
+    handleMidiInput (midi, engineInput);
+    engine.process (engineInput, engineOutput, pendingParameterChanges, numSamples);
+
+    if (! audio.hasBeenCleared())
+        for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+            audio.clear (channel, 0, numSamples);
+
+    if (globalData.midiThru.get())
+        engineOutput.addEvents (midi, 0, -1, 0);
+
     midi.clear();
+    midi.addEvents (engineOutput, 0, -1, 0);
+
+    forwardParameterChanges();
 }
 
-void QovrelAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) {}
+void QovrelAudioProcessor::forwardParameterChanges()
+{
+    bool queued = false;
+    for (const auto& change : pendingParameterChanges)
+        queued = paramChangeQueue.try_enqueue (paramChangeProducer, change) || queued;
+
+    if (queued)
+        parameterChangesQueued.raise();
+}
+
+void QovrelAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
+{
+    juce::ScopedNoDenormals noDenormals;
+    audio.clear();
+
+    // The notes the pattern left sounding end once; the host's MIDI passes as it came.
+    const int numSamples = audio.getNumSamples();
+    if (! bypassNotesEnded && numSamples > 0)
+    {
+        engine.stopAllNotes (midi, numSamples);
+        bypassNotesEnded = true;
+    }
+}
+
+void QovrelAudioProcessor::handleMidiInput (const juce::MidiBuffer& midi, juce::MidiBuffer& notesForEngine)
+{
+    const auto result = midiScanner.scan (midi, notesForEngine);
+
+    if (result.learned)
+        controllerLearned.raise();
+
+    if (result.producedValues)
+    {
+        for (const auto& value : ccValueList)
+            ccValueQueue.try_enqueue (ccValueProducer, value);
+
+        controllerValuesQueued.raise();
+    }
+}
+
+void QovrelAudioProcessor::armMidiLearn (const juce::String& id)
+{
+    midiLearnParamId.store (controllerIds.intern (id), std::memory_order_release);
+    midiLearnArmed.store (true, std::memory_order_release);
+    startTimer (learnTimeoutTimer, learnTimeoutMs);
+}
+
+void QovrelAudioProcessor::unlearnMidiCc (const juce::String& id)
+{
+    const int cc = gridCcMap.findFirst (id);
+    if (cc < 0)
+        return;
+
+    gridCcMap.setPooled (cc, controllerIds.empty());
+    activeCcMap.setPooled (cc, controllerIds.empty());
+}
 
 double QovrelAudioProcessor::getTailLengthSeconds() const { return 0.0; }
 bool QovrelAudioProcessor::acceptsMidi() const { return true; }
@@ -76,17 +236,247 @@ bool QovrelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) co
     return inputOk && outputOk;
 }
 
+//==============================================================================
+void QovrelAudioProcessor::pollAudioThreadSignals()
+{
+    int delay = 0;
+
+    if (parameterChangesQueued.take (queueDelayMs, delay))
+        startTimer (parameterChangeTimer, delay);
+
+    if (controllerValuesQueued.take (queueDelayMs, delay))
+        startTimer (controllerValueTimer, delay);
+
+    if (controllerLearned.take (learnConfirmMs, delay))
+        startTimer (learnTimeoutTimer, delay);
+
+    if (presetModified.take (markModifiedDelayMs, delay))
+        startTimer (markModifiedTimer, delay);
+
+    if (stateLoaded.take (stateLoadedDelayMs, delay))
+    {
+        startTimer (showTrackTimer, delay);
+        startTimer (refreshEditorTimer, delay);
+    }
+
+    syncPlayingPositions();
+}
+
+void QovrelAudioProcessor::syncPlayingPositions()
+{
+    // The lights follow at a screen's pace; only an open editor watches them.
+    constexpr int pollsPerSync = 15;
+    if (++pollCount < pollsPerSync)
+        return;
+
+    pollCount = 0;
+    if (getActiveEditor() == nullptr)
+        return;
+
+    gridData.syncPlayingPositions();
+    chainerData.syncPlayingPositions();
+}
+
 void QovrelAudioProcessor::timerCallback (int timerId)
 {
     stopTimer (timerId);
+
+    switch (timerId)
+    {
+        case markModifiedTimer:     markPresetModified(); break;
+        case learnTimeoutTimer:     midiLearnArmed.store (false, std::memory_order_release); break;
+        case controllerValueTimer:  drainControllerValues(); break;
+        case parameterChangeTimer:  drainParameterChanges(); break;
+        case showTrackTimer:        postToActiveEditor (showSelectedTrackCommand); break;
+        case refreshEditorTimer:    postToActiveEditor (refreshAllCommand); break;
+        default: break;
+    }
 }
 
-void QovrelAudioProcessor::reloadModelsFromTree() {}
+void QovrelAudioProcessor::drainParameterChanges()
+{
+    // Only what is queued now: a drain always ends.
+    const auto count = paramChangeQueue.size_approx();
+    ParameterChange change;
 
-void QovrelAudioProcessor::parameterChanged (const juce::String&, float) {}
+    for (size_t i = 0; i < count; ++i)
+        if (paramChangeQueue.try_dequeue (change))
+            if (juce::isPositiveAndBelow (change.index, ParameterTable::numParameters))
+                setParameterByIndex (change.index, change.value);
+}
 
-void QovrelAudioProcessor::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) {}
+void QovrelAudioProcessor::drainControllerValues()
+{
+    const auto count = ccValueQueue.size_approx();
+    MidiCcValue item;
 
+    for (size_t i = 0; i < count; ++i)
+        if (ccValueQueue.try_dequeue (item))
+            applyControllerValue (item.id, item.value);
+}
+
+void QovrelAudioProcessor::applyControllerValue (const juce::String& id, float value)
+{
+    const int triggerIndex = randomTriggerIds.indexOf (id);
+    if (triggerIndex >= 0)
+    {
+        // A learned button fires when its controller sends 127.
+        if (value == 1.0f)
+            fireRandomTrigger (triggerIndex);
+        return;
+    }
+
+    const int row = parameterTable.indexOf (id);
+    if (row < 0)
+        return;
+
+    const auto& range = parameterTable.ranges[(size_t) row];
+    setParameterByIndex (row, range.start + value * (range.end - range.start));
+}
+
+void QovrelAudioProcessor::fireRandomTrigger (int i)
+{
+    constexpr int editableUnits = ParameterTable::numParameterTracks;
+
+    if (i < 8)
+    {
+        reseedRandom();
+    }
+    else if (i < 16)
+    {
+        const int track = i - 8;
+        if (track >= editableUnits)
+            return;
+        randomiseTrack (track);
+        postRandomCommand (firstTrackRandomCommand + track);
+    }
+    else if (i < 80)
+    {
+        const int track = (i - 16) / 8;
+        if (track >= editableUnits)
+            return;
+        randomiseBlock (track, (i - 16) % 8);
+        postRandomCommand (firstTrackRandomCommand + track);
+    }
+    else if (i < 88)
+    {
+        const int chainer = i - 80;
+        if (chainer >= editableUnits)
+            return;
+        randomiseChainer (chainer);
+        postRandomCommand (firstChainerRandomCommand + chainer);
+    }
+    else
+    {
+        randomiseStepValues();
+        postRandomCommand (stepSliderRandomCommand);
+    }
+}
+
+void QovrelAudioProcessor::postToActiveEditor (int command)
+{
+    if (auto* editor = getActiveEditor())
+        editor->postCommandMessage (command);
+}
+
+void QovrelAudioProcessor::postRandomCommand (int command)
+{
+    auto* editor = getActiveEditor();
+    if (editor == nullptr)
+        return;
+
+    juce::Component::SafePointer<juce::AudioProcessorEditor> safeEditor (editor);
+    juce::MessageManager::callAsync ([safeEditor, command]
+    {
+        if (auto* target = safeEditor.getComponent())
+            target->handleCommandMessage (command);
+    });
+}
+
+//==============================================================================
+template <typename Copy>
+void QovrelAudioProcessor::copyUnderPatternLock (Copy&& copy)
+{
+    const juce::ScopedLock lock (patternLock);
+
+    // The copy updates the models itself; the tree writes must not reach them
+    // through the listener, nor mark the preset as modified.
+    mainTree.removeListener (this);
+    copy();
+    mainTree.addListener (this);
+}
+
+void QovrelAudioProcessor::copyGridBlock (int sourceTrack, int destinationTrack, int sourceBlock, int destinationBlock)
+{
+    copyUnderPatternLock ([&] { copier.copyGridBlock (sourceTrack, destinationTrack, sourceBlock, destinationBlock); });
+}
+
+void QovrelAudioProcessor::copyTrackSnapshot (int sourceTrack, int destinationTrack, int sourceSnapshot, int destinationSnapshot)
+{
+    copyUnderPatternLock ([&] { copier.copyTrackSnapshot (sourceTrack, destinationTrack, sourceSnapshot, destinationSnapshot); });
+}
+
+void QovrelAudioProcessor::copyChainerSnapshot (int sourceChainer, int destinationChainer, int sourceSnapshot, int destinationSnapshot)
+{
+    copyUnderPatternLock ([&] { copier.copyChainerSnapshot (sourceChainer, destinationChainer, sourceSnapshot, destinationSnapshot); });
+}
+
+//==============================================================================
+void QovrelAudioProcessor::reloadModelsFromTree()
+{
+    gridData.readFromTree (mainTree);
+    chainerData.readFromTree (mainTree);
+}
+
+bool QovrelAudioProcessor::offerParameterToModels (const juce::String& id, float value)
+{
+    return globalData.handleValue (id, value)
+        || gridData.handleValue (id, value)
+        || chainerData.handleValue (id, value)
+        || euclidData.handleValue (id, value);
+}
+
+bool QovrelAudioProcessor::offerTreePropertyToModels (const juce::String& name, float value)
+{
+    if (gridData.handleValue (name, value)
+        || chainerData.handleValue (name, value)
+        || euclidData.handleValue (name, value))
+        return true;
+
+    return keyMaps.applyValue (name, value);
+}
+
+void QovrelAudioProcessor::markModifiedSoon()
+{
+    // Host automation may arrive on the audio thread, where no timer is started.
+    if (isMessageThread())
+        startTimer (markModifiedTimer, markModifiedDelayMs);
+    else
+        presetModified.raise();
+}
+
+void QovrelAudioProcessor::parameterChanged (const juce::String& parameterId, float newValue)
+{
+    offerParameterToModels (parameterId, newValue);
+
+    if (! isLoadingState.load() && listenersReady.load())
+        markModifiedSoon();
+}
+
+void QovrelAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    if (isLoadingState.load())
+        return;
+
+    // A removed property is no new value for the models.
+    if (tree.hasProperty (property))
+        offerTreePropertyToModels (property.toString(), (float) PatternTree::readNumber (tree[property], 0.0));
+
+    if (listenersReady.load())
+        markModifiedSoon();
+}
+
+//==============================================================================
 void QovrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     juce::XmlElement xml (stateRootTag);
@@ -96,57 +486,105 @@ void QovrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void QovrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (auto xml = getXmlFromBinary (data, sizeInBytes))
+    if (auto xml = StateContainer::readXml (data, sizeInBytes))
         readStateXml (*xml);
 }
 
 void QovrelAudioProcessor::writeStateXml (juce::XmlElement& xml)
 {
     mainTree.removeListener (this);
+    isLoadingState = true;
 
+    // The version as the single-precision number the state has always carried.
     xml.setAttribute ("pluginVersion", (double) juce::String (QOVREL_VERSION_STRING).getFloatValue());
+    xml.setAttribute ("presetName", presetNameValue.toString());
+    xml.setAttribute ("preset_author", presetInfoTree["preset_author"].toString());
+    xml.setAttribute ("preset_cate", integerProperty (presetInfoTree["preset_cate"], defaultPresetCategory));
+    xml.setAttribute ("preset_rating", integerProperty (presetInfoTree["preset_rating"], defaultPresetRating));
 
     for (int i = 0; i < ParameterTable::numParameters; ++i)
         if (auto* value = valueTreeState.getRawParameterValue (parameterTable.ids[i]))
             xml.setAttribute (parameterTable.ids[i], (double) value->load());
 
+    euclidData.writeToTree (mainTree);
+
     if (auto tree = mainTree.createXml())
+    {
+        gridData.writeToXml (*tree);
+        chainerData.writeToXml (*tree);
         xml.addChildElement (tree.release());
+    }
+
     if (auto scale = scaleTree.createXml())
         xml.addChildElement (scale.release());
 
+    isLoadingState = false;
     mainTree.addListener (this);
+}
+
+float QovrelAudioProcessor::readParameterAttribute (const juce::XmlElement& xml, int index) const
+{
+    const auto& id = parameterTable.ids[index];
+    if (! xml.hasAttribute (id))
+        return parameterTable.defaults[(size_t) index];
+
+    // setParameterByIndex snaps and limits the value into the parameter's range.
+    return (float) finiteNumber (xml.getStringAttribute (id));
 }
 
 void QovrelAudioProcessor::readStateXml (const juce::XmlElement& xml)
 {
-    if (xml.hasTagName (stateRootTag))
+    if (xml.getTagName() == stateRootTag)
     {
+        // Notes of the old pattern must not outlive it.
+        engine.requestReset();
+        isLoadingState = true;
         mainTree.removeListener (this);
 
-        loadedTrackSelect = xml.getIntAttribute ("trksel", 0);
+        const auto name = xml.getStringAttribute ("presetName", defaultPresetName);
+        presetNameValue = name;
+        presetInfoTree.setProperty ("preset_name", name, nullptr);
+        presetInfoTree.setProperty ("preset_author", xml.getStringAttribute ("preset_author", {}), nullptr);
+        presetInfoTree.setProperty ("preset_cate", xml.getIntAttribute ("preset_cate", defaultPresetCategory), nullptr);
+        presetInfoTree.setProperty ("preset_rating", xml.getIntAttribute ("preset_rating", defaultPresetRating), nullptr);
 
-        const auto setFromXml = [this, &xml] (int index)
-        {
-            const auto& id = parameterTable.ids[index];
-            setParameterByIndex (index, (float) xml.getDoubleAttribute (id, parameterTable.defaults[(size_t) index]));
-        };
+        loadedTrackSelect = juce::jlimit (0, ParameterTable::numParameterTracks - 1,
+                                          (int) finiteNumber (xml.getStringAttribute ("trksel", "0")));
 
-        setFromXml (ParameterTable::trackRowIndex (1, ParameterTable::snapRow));
+        const int firstSnapIndex = ParameterTable::trackRowIndex (1, ParameterTable::snapRow);
+        setParameterByIndex (firstSnapIndex, readParameterAttribute (xml, firstSnapIndex));
         for (int i = 0; i < ParameterTable::numParameters; ++i)
-            setFromXml (i);
+            setParameterByIndex (i, readParameterAttribute (xml, i));
 
-        if (auto* tree = xml.getChildByName ("maintree"))
+        if (auto* tree = findChildWithExactTag (xml, "maintree"))
         {
             mainTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*tree), nullptr);
-            reloadModelsFromTree();
+            gridData.readFromTree (mainTree);
+            chainerData.readFromTree (mainTree);
+            euclidData.readFromTree (mainTree);
 
-            if (auto* scale = xml.getChildByName ("scale"))
+            if (auto* scale = findChildWithExactTag (xml, "scale"))
                 scaleTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*scale), nullptr);
         }
     }
 
+    isLoadingState = false;
+    mainTree.removeListener (this);
     mainTree.addListener (this);
+    scheduleEditorReload();
+}
+
+void QovrelAudioProcessor::scheduleEditorReload()
+{
+    if (isMessageThread())
+    {
+        startTimer (showTrackTimer, stateLoadedDelayMs);
+        startTimer (refreshEditorTimer, stateLoadedDelayMs);
+    }
+    else
+    {
+        stateLoaded.raise();
+    }
 }
 
 std::unique_ptr<juce::XmlElement> QovrelAudioProcessor::createStateXml()

@@ -1,14 +1,59 @@
 #pragma once
 
 #include "model/QoParamBase.h"
+#include "model/VrelGlobalData.h"
+#include "model/VrelGridModeData.h"
+#include "model/VrelEuclidModeData.h"
+#include "model/VrelGridModeChainerData.h"
+#include "model/KeyMapTable.h"
+#include "engine/QoVREL_MainEngine.h"
+#include "plugin/PluginSettingState.h"
+#include "plugin/CcMapTable.h"
+#include "plugin/MidiCcValue.h"
+#include "engine/ParameterChange.h"
+#include "plugin/MidiLearnScanner.h"
+#include "plugin/DeferredSignal.h"
+#include "plugin/MessageThreadPoller.h"
+#include "plugin/PatternCopier.h"
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <concurrentqueue/concurrentqueue.h>
+#include <vector>
 
 // The object the host loads: owns the parameters, the pattern state, the
-// engine and the models for its whole life and answers the host's calls.
+// settings, the engine and the models for its whole life and answers the host's calls.
 class QovrelAudioProcessor : public juce::AudioProcessor,
-                             public QoParamBase
+                             public QoParamBase,
+                             public PluginSettingState
 {
 public:
+    // Numbered one-shot timers of the processor.
+    enum TimerId
+    {
+        markModifiedTimer = 3,
+        learnTimeoutTimer = 4,
+        controllerValueTimer = 5,
+        parameterChangeTimer = 6,
+        showTrackTimer = 8,
+        refreshEditorTimer = 12
+    };
+
+    // Commands posted to the editor.
+    enum EditorCommand
+    {
+        showSelectedTrackCommand = 1000,
+        refreshAllCommand = 6000,
+        firstTrackRandomCommand = 8,
+        firstChainerRandomCommand = 16,
+        stepSliderRandomCommand = 24
+    };
+
+    static constexpr int queueDelayMs = 2;
+    static constexpr int markModifiedDelayMs = 300;
+    static constexpr int learnTimeoutMs = 10000;
+    static constexpr int learnConfirmMs = 50;
+    static constexpr int stateLoadedDelayMs = 100;
+    static constexpr int midiBufferBytes = 32768;
+
     QovrelAudioProcessor();
     ~QovrelAudioProcessor() override;
 
@@ -39,6 +84,22 @@ public:
     void parameterChanged (const juce::String& parameterId, float newValue) override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
+    // MIDI input scan (audio thread) and MIDI learn (message thread).
+    void handleMidiInput (const juce::MidiBuffer& midi, juce::MidiBuffer& engineInput);
+    void armMidiLearn (const juce::String& id);
+    void unlearnMidiCc (const juce::String& id);
+
+    // Applies one learned controller value: fires a random trigger or moves a parameter.
+    void applyControllerValue (const juce::String& id, float value);
+
+    // Audio thread: hands this block's engine-made parameter changes to the message thread.
+    void forwardParameterChanges();
+
+    // Pattern copies (message thread, all indices 0-based): model record and tree node.
+    void copyGridBlock (int sourceTrack, int destinationTrack, int sourceBlock, int destinationBlock);
+    void copyTrackSnapshot (int sourceTrack, int destinationTrack, int sourceSnapshot, int destinationSnapshot);
+    void copyChainerSnapshot (int sourceChainer, int destinationChainer, int sourceSnapshot, int destinationSnapshot);
+
     // The saved state as XML, shared by the host's state calls and the preset archives.
     void writeStateXml (juce::XmlElement& xml);
     void readStateXml (const juce::XmlElement& xml);
@@ -48,9 +109,50 @@ public:
     double preparedSampleRate = 1000.0;
     int preparedBlockSize = 0;
     bool rePreparePending = false;
+    // Built with the models' addresses; the models are constructed right after it.
+    QoVREL_MainEngine engine { &globalData, &gridData, &chainerData, &keyMaps };
+    VrelGlobalData globalData;
+    VrelGridModeData gridData;
+    VrelEuclidModeData euclidData;
+    VrelGridModeChainerData chainerData;
+    KeyMapTable keyMaps;
+    std::vector<MidiCcValue> ccValueList;
+    moodycamel::ConcurrentQueue<MidiCcValue> ccValueQueue { 16 * 32 };
+    CcMapTable activeCcMap { controllerIds };
+    std::vector<ParameterChange> pendingParameterChanges;
+    moodycamel::ConcurrentQueue<ParameterChange> paramChangeQueue { 6 * 32 };
     int loadedTrackSelect = 0;
     bool playHeadPassed = false;
 
 private:
+    void pollAudioThreadSignals();
+    void drainParameterChanges();
+    void drainControllerValues();
+    void fireRandomTrigger (int triggerIndex);
+    void postToActiveEditor (int command);
+    void postRandomCommand (int command);
+    void markModifiedSoon();
+    void scheduleEditorReload();
+    float readParameterAttribute (const juce::XmlElement& xml, int index) const;
+    bool offerParameterToModels (const juce::String& id, float value);
+    bool offerTreePropertyToModels (const juce::String& name, float value);
+    void syncPlayingPositions();
+
+    // Explicit producers: enqueueing through them never allocates.
+    moodycamel::ProducerToken ccValueProducer { ccValueQueue };
+    moodycamel::ProducerToken paramChangeProducer { paramChangeQueue };
+
+    template <typename Copy>
+    void copyUnderPatternLock (Copy&& copy);
+
+    PatternCopier copier { mainTree, gridData, chainerData };
+    MidiLearnScanner midiScanner { activeCcMap, gridCcMap, midiLearnArmed, midiLearnParamId, ccValueList };
+    juce::MidiBuffer engineInput, engineOutput;
+
+    DeferredSignal parameterChangesQueued, controllerValuesQueued, controllerLearned, presetModified, stateLoaded;
+    MessageThreadPoller poller { [this] { pollAudioThreadSignals(); } };
+    bool bypassNotesEnded = false;
+    int pollCount = 0;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QovrelAudioProcessor)
 };

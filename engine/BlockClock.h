@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/BlockTiming.h"
+
+// The phase clock of the block a track plays. It starts at a chain step and
+// rises so that the block's size + 1 slots fill one chain count; it stops at 1.
+// The phase of sample s (taken at the end of the sample) is a closed form of
+// the sample count since an anchor, so it does not depend on block lengths.
+class BlockClock
+{
+public:
+    void prepare (double sampleRate) noexcept;
+
+    // Starts the phase at `phase` before absolute sample `sample`.
+    void restart (juce::int64 sample, double phase) noexcept;
+
+    // Takes the rate for the block's size (0..7) and the chainer's speed (0..4)
+    // at the tempo of the block. A changed rate continues from the phase reached
+    // at the start of the block.
+    void setRate (const BlockTiming& timing, int size, int speedIndex) noexcept;
+
+    double phaseAt (juce::int64 sample) const noexcept;
+    double increment() const noexcept { return phaseIncrement; }
+    double stepLength() const noexcept { return samplesPerStep; }
+
+    // First sample s >= from whose phase is at least `phase`; never when the clock cannot reach it.
+    juce::int64 firstSampleWithPhase (double phase, juce::int64 from) const noexcept;
+
+private:
+    double sampleRate = 44100.0;
+    double samplePeriod = 1.0 / 44100.0;
+    juce::int64 anchorSample = 0;
+    double anchorPhase = 0.0;
+    double phaseIncrement = 0.0;
+    double samplesPerStep = 0.0;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/BlockClock.h"
+#include "engine/SwingShaper.h"
+#include <array>
+
+// Finds the steps of the block a track plays. The block clock's phase is cut
+// into slots of 1/15.9995 of its cycle; a slot's step starts at the first
+// sample whose phase, bent by swing and moved by the slot's shift and humanize
+// offset, lies in that slot. The sample is found in closed form and settled on
+// that rule, so it is the same whatever the block length.
+class GridBlockPlayer
+{
+public:
+    static constexpr double slotScale = 15.9995;
+
+    // What shapes the timing of the next slot in the current block.
+    struct Shape
+    {
+        int size = 3;                         // 0..7: size + 1 steps
+        const SwingShaper* swing = nullptr;   // null: no swing
+        float shiftCurveValue = 0.0f;         // shift curve of the next slot's shift
+        double humanizeCurveValue = 0.0;      // humanize curve of the amount; 0 when off
+    };
+
+    void prepare (double sampleRate, juce::int64 seed) noexcept;
+    void restart (juce::int64 sample, double phase) noexcept;
+
+    BlockClock& clock() noexcept { return blockClock; }
+    const BlockClock& clock() const noexcept { return blockClock; }
+
+    // The slot position that comes next (0..size).
+    int nextSlot (int size) const noexcept;
+
+    // First sample >= the block start at which the next step starts; never when none will.
+    juce::int64 nextStepSample (const Shape& shape, juce::int64 blockStart) const noexcept;
+
+    // Takes the step that starts at `sample` (found by nextStepSample with the same
+    // shape) and returns its step index for the block's direction.
+    int takeStep (const Shape& shape, juce::int64 sample, int direction) noexcept;
+
+    int lastSlot() const noexcept { return lastStep; }
+
+private:
+    double offsetFor (const Shape& shape) const noexcept;
+    double shapedPhase (const Shape& shape, juce::int64 sample) const noexcept;
+    int slotOf (double x, int size) const noexcept;
+    bool reached (const Shape& shape, double offset, juce::int64 sample) const noexcept;
+    int stepForDirection (int slot, int direction, int count) noexcept;
+    void drawHumanize() noexcept;
+
+    BlockClock blockClock;
+    juce::Random random;
+    int lastStep = -1;
+    int lastStepCount = -1;
+    std::array<int, 8> shuffledOrder {};
+    int shuffledCount = 0;
+    juce::int64 searchFrom = 0;
+    double humanizeDraw = 0.0;   // r1 times sign, drawn once for the slot that comes next
+};

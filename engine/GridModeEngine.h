@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/GridTrackPlayer.h"
+
+// The grid-mode sequencer: eight chainer players and eight track players.
+// Within a block it works through the players' next events in time order: at
+// each sample first the chain steps (in chainer order, restarting the tracks
+// that follow them), then the tracks' steps and roll hits (in track order).
+class GridModeEngine
+{
+public:
+    GridModeEngine();
+
+    void prepare (double sampleRate, juce::int64 seed) noexcept;
+    // Chainers forget their position; tracks wait for their next chain step.
+    void reset() noexcept;
+    // The host position jumped forward: each chainer takes the count it lands in.
+    void markJump() noexcept;
+
+    void process (const BlockTiming& timing, SequencerModels& models, ActiveNoteList& notes,
+                  juce::MidiBuffer& out, bool globalMute) noexcept;
+
+    const ChainerPlayer& chainer (int i) const noexcept { return chainers[(size_t) i]; }
+    const GridTrackPlayer& track (int i) const noexcept { return tracks[(size_t) i]; }
+
+private:
+    void updateSwing (SequencerModels& models) noexcept;
+    void startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept;
+
+    std::array<ChainerPlayer, SequencerModels::numChainers> chainers;
+    std::array<GridTrackPlayer, SequencerModels::numTracks> tracks;
+    CurveTables curves;
+    SwingShaper swingShaper;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/ActiveNoteList.h"
+#include "engine/ChainerPlayer.h"
+#include "engine/CurveTables.h"
+#include "engine/GridBlockPlayer.h"
+#include "engine/RollQueue.h"
+
+// What a track player needs besides the models during one block.
+struct TrackBlockContext
+{
+    const BlockTiming& timing;
+    SequencerModels& models;
+    ActiveNoteList& notes;
+    juce::MidiBuffer& out;
+    const CurveTables& curves;
+    const SwingShaper& swing;
+    const std::array<ChainerPlayer, SequencerModels::numChainers>& chainers;
+    bool globalMute;
+};
+
+// Plays one track: follows the master chainer of the snapshot it plays, restarts
+// the named block at every chain step, and plays each step that starts (switch,
+// probability, mutes, solo, track switch, pitch, velocity, gate and roll) through
+// the note list. Every step whose slot starts inside a block is played.
+class GridTrackPlayer
+{
+public:
+    explicit GridTrackPlayer (int trackIndex) : index (trackIndex) {}
+
+    void prepare (double sampleRate, juce::int64 seed) noexcept;
+    // Plays nothing until the master chainer's next chain step.
+    void suspend() noexcept
+    {
+        waitingForChainStep = true;
+        rolls.clear();
+        nextStep = BlockTiming::never;
+    }
+
+    void beginBlock (const TrackBlockContext& context) noexcept;
+    int masterChainer() const noexcept { return master; }
+
+    // A chain step of the master chainer starts at `sample`.
+    void startChainStep (const TrackBlockContext& context, juce::int64 sample) noexcept;
+
+    juce::int64 nextEventSample() const noexcept { return juce::jmin (nextStep, nextRoll()); }
+    void handleEvent (const TrackBlockContext& context, juce::int64 sample) noexcept;
+
+    int currentBlockIndex() const noexcept { return currentBlock; }
+
+private:
+    bool playingBlock() const noexcept { return ! waitingForChainStep && currentBlock >= 0 && currentBlock < 8; }
+    juce::int64 nextRoll() const noexcept { return rolls.empty() ? BlockTiming::never : rolls.front().due; }
+    int followChainStep (const TrackBlockContext& context) noexcept;
+    GridBlockPlayer::Shape shapeFor (const TrackBlockContext& context) const noexcept;
+    void findNextStep (const TrackBlockContext& context) noexcept;
+    void playStep (const TrackBlockContext& context, int step, juce::int64 sample) noexcept;
+    void playRollHit (const TrackBlockContext& context, juce::int64 sample) noexcept;
+
+    const int index;
+    GridBlockPlayer blockPlayer;
+    juce::Random random;
+    RollQueue rolls;
+
+    int currentBlock = -1;
+    bool waitingForChainStep = false;
+    int ownSnapshot = 0;      // the track's snapshot (or track 1's when linked)
+    int master = 0;
+    int snapshot = 0;         // the snapshot played, after a chain step's override
+    bool showPosition = true;
+    juce::int64 nextStep = BlockTiming::never;
+    GridBlockPlayer::Shape shape;
+};

@@ -1,0 +1,162 @@
+#include "engine/QoVREL_MainEngine.h"
+#include <cmath>
+
+namespace
+{
+    // Host positions within this many samples of the expected one count as continuous.
+    constexpr double positionTolerance = 1.5;
+    constexpr double loopEndGuard = 0.05;
+    constexpr double defaultTempo = 120.0;
+}
+
+QoVREL_MainEngine::QoVREL_MainEngine (VrelGlobalData* global, VrelGridModeData* grid,
+                                      VrelGridModeChainerData* chainers, KeyMapTable* keyMaps)
+    : modelAccess (std::in_place, *global, *grid, *chainers, *keyMaps), models (*modelAccess)
+{
+}
+
+QoVREL_MainEngine::QoVREL_MainEngine (SequencerModels& m) : models (m)
+{
+}
+
+void QoVREL_MainEngine::prepare (double sampleRate, int maximumBlockSize) noexcept
+{
+    if (std::isfinite (sampleRate) && sampleRate > 0.0)
+        processSpec.sampleRate = sampleRate;
+    processSpec.maximumBlockSize = (juce::uint32) juce::jmax (0, maximumBlockSize);
+    const juce::int64 seed = fixedSeed.has_value() ? *fixedSeed : juce::Random().nextInt64();
+    gridEngine.prepare (processSpec.sampleRate, seed);
+    anchorValid = false;
+}
+
+void QoVREL_MainEngine::reset() noexcept
+{
+    stoppedSinceStart = false;
+    gridEngine.reset();
+}
+
+EngineTransport QoVREL_MainEngine::transportFrom (juce::AudioPlayHead* head) noexcept
+{
+    EngineTransport t;
+    if (head == nullptr)
+        return t;
+    const auto position = head->getPosition();
+    if (! position.hasValue())
+        return t;
+    const auto ppq = position->getPpqPosition();
+    t.hasPosition = ppq.hasValue();
+    t.ppqPosition = ppq.orFallback (0.0);
+    t.bpm = position->getBpm().orFallback (defaultTempo);
+    t.playing = position->getIsPlaying();
+    t.looping = position->getIsLooping();
+    if (const auto loop = position->getLoopPoints())
+    {
+        t.loopStart = loop->ppqStart;
+        t.loopEnd = loop->ppqEnd;
+    }
+    return t;
+}
+
+void QoVREL_MainEngine::process (const juce::MidiBuffer& notesIn, juce::MidiBuffer& midiOut,
+                                 std::vector<ParameterChange>& parameterChanges, int numSamples) noexcept
+{
+    process (transportFrom (playHead), notesIn, midiOut, parameterChanges, numSamples);
+}
+
+bool QoVREL_MainEngine::startAllowed (double p) noexcept
+{
+    if (! startSyncEnabled)
+        return true;
+    const double f = p - std::floor (p);
+    if (firstStartPending)
+    {
+        firstStartPending = false;
+        startSynced = false;
+        startSynced = f < 0.09;
+        return startSynced;
+    }
+    if (startSynced)
+        return true;
+    startSynced = f < (double) 0.1f;
+    return startSynced;
+}
+
+double QoVREL_MainEngine::blockTempo (double hostTempo) noexcept
+{
+    if (std::isfinite (hostTempo) && hostTempo > 0.0 && hostTempo != models.tempo())
+        models.setTempo (hostTempo);
+    const double stored = models.tempo();
+    return std::isfinite (stored) && stored > 0.0 ? stored : defaultTempo;
+}
+
+void QoVREL_MainEngine::followPosition (double p, double beatsPerSample) noexcept
+{
+    if (anchorValid)
+    {
+        const double expected = anchorPosition + (double) (sampleCounter - anchorSample) * anchorBeatsPerSample;
+        const double tolerance = positionTolerance * juce::jmax (beatsPerSample, anchorBeatsPerSample);
+        if (p < expected - tolerance)
+            gridEngine.reset();          // backward: a loop jump or a relocation, the chains restart
+        else if (p > expected + tolerance)
+            gridEngine.markJump();
+        else if (beatsPerSample == anchorBeatsPerSample)
+            return;                      // continuous: keep the anchor, so positions do not depend on block length
+    }
+    anchorValid = true;
+    anchorPosition = p;
+    anchorSample = sampleCounter;
+    anchorBeatsPerSample = beatsPerSample;
+    ++generation;
+}
+
+void QoVREL_MainEngine::process (const EngineTransport& transport, const juce::MidiBuffer& notesIn,
+                                 juce::MidiBuffer& midiOut, std::vector<ParameterChange>& parameterChanges,
+                                 int numSamples) noexcept
+{
+    if (numSamples <= 0)
+        return;
+
+    if (resetRequested.exchange (false))
+    {
+        activeNotes.stopAll (midiOut, 1);
+        reset();
+        anchorValid = false;
+    }
+
+    const bool hostPlays = transport.hasPosition && transport.playing && std::isfinite (transport.ppqPosition);
+    const double p = hostPlays ? transport.ppqPosition : -1.0;
+    const bool plays = p >= 0.0 && startAllowed (p);
+
+    if (! plays)
+    {
+        stoppedSinceStart = true;
+        activeNotes.stopAll (midiOut, numSamples);
+        anchorValid = false;
+        sampleCounter += numSamples;
+        return;
+    }
+    if (stoppedSinceStart)
+        reset();
+
+    const double tempo = blockTempo (transport.bpm);
+    const double beatsPerSample = tempo / 60.0 / processSpec.sampleRate;
+    followPosition (p, beatsPerSample);
+
+    BlockTiming timing;
+    timing.start = sampleCounter;
+    timing.numSamples = numSamples;
+    timing.sampleRate = processSpec.sampleRate;
+    timing.tempo = tempo;
+    timing.anchorPosition = anchorPosition;
+    timing.anchorSample = anchorSample;
+    timing.beatsPerSample = beatsPerSample;
+    timing.generation = generation;
+    timing.looping = transport.looping && std::isfinite (transport.loopStart) && std::isfinite (transport.loopEnd)
+                     && transport.loopStart <= p && p <= transport.loopEnd;
+    timing.loopGuard = transport.loopEnd - loopEndGuard;
+
+    keyTriggers.applyGridKeys (models, notesIn, parameterChanges);
+    gridEngine.process (timing, models, activeNotes, midiOut, models.globalMute());
+    activeNotes.advance (midiOut, sampleCounter, numSamples);
+    sampleCounter += numSamples;
+}

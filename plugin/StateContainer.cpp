@@ -1,0 +1,32 @@
+#include "plugin/StateContainer.h"
+
+std::unique_ptr<juce::XmlElement> StateContainer::readXml (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= headerSize)
+        return {};
+
+    const auto* bytes = static_cast<const char*> (data);
+    if (juce::ByteOrder::littleEndianInt (bytes) != magic)
+        return {};
+
+    const auto length = (juce::int64) (juce::int32) juce::ByteOrder::littleEndianInt (bytes + 4);
+    if (length <= 0 || length > (juce::int64) sizeInBytes - headerSize)
+        return {};
+
+    const auto text = juce::String::fromUTF8 (bytes + headerSize, (int) length);
+
+    // The framework's parser accepts a document cut inside its root tag.
+    if (! text.trimEnd().endsWithChar ('>'))
+        return {};
+
+    // Entity definitions can expand without bound; a saved state never has them.
+    if (text.containsIgnoreCase ("<!DOCTYPE") || text.containsIgnoreCase ("<!ENTITY"))
+        return {};
+
+    juce::XmlDocument document (text);
+    auto xml = document.getDocumentElement();
+    if (xml == nullptr || document.getLastParseError().isNotEmpty())
+        return {};
+
+    return xml;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+#include <memory>
+
+// Reads the XML of a saved state from the framework's binary container
+// ("VC2!", a 32-bit little-endian text length, the UTF-8 text, a 0 byte).
+// The blob comes from outside, so it is checked strictly: the length must be
+// above 0 and fit inside the blob, the text must parse without an error, and
+// document type declarations (entity definitions) are refused.
+class StateContainer
+{
+public:
+    static constexpr juce::uint32 magic = 0x21324356;   // "VC2!"
+    static constexpr int headerSize = 8;
+
+    static std::unique_ptr<juce::XmlElement> readXml (const void* data, int sizeInBytes);
+};
