@@ -28,3 +28,13 @@ void QovrelAudioProcessorEditor::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff2a3b44));
 }
+
+void QovrelAudioProcessorEditor::armMidiLearn (const juce::String& id)
+{
+    processorRef.armMidiLearn (id);
+}
+
+void QovrelAudioProcessorEditor::unlearnMidiCc (const juce::String& id)
+{
+    processorRef.unlearnMidiCc (id);
+}

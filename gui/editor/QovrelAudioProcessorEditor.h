@@ -1,12 +1,14 @@
 #pragma once
 
 #include "gui/look/QoCLAF_Base.h"
+#include "gui/widgets/QoEditorAnchor.h"
 #include <juce_audio_processors/juce_audio_processors.h>
 
 class QovrelAudioProcessor;
 
 // The plug-in's window: laid out at 1260 by 492 points and scaled as a whole.
-class QovrelAudioProcessorEditor : public juce::AudioProcessorEditor
+class QovrelAudioProcessorEditor : public juce::AudioProcessorEditor,
+                                   public QoEditorAnchor
 {
 public:
     static constexpr int baseWidth = 1260;
@@ -18,6 +20,12 @@ public:
     void paint (juce::Graphics& g) override;
 
     QovrelAudioProcessor& processorRef;
+
+    // MIDI learn for the widgets, on the processor.
+    void armMidiLearn (const juce::String& id) override;
+    void unlearnMidiCc (const juce::String& id) override;
+    juce::Component& getAnchorComponent() override { return *this; }
+    QovrelAudioProcessor& getAnchorProcessor() override { return processorRef; }
 
 private:
     juce::SharedResourcePointer<QoCLAF_Base> baseLookAndFeel;

@@ -1,0 +1,122 @@
+#include "tests/realtime/AllocationCounter.h"
+#include "tests/plugin/support/ProcessorFixture.h"
+#include "tests/plugin/support/TestPlayHead.h"
+#include "model/PatternTree.h"
+
+namespace
+{
+    class ProcessBlockAllocationTest : public ProcessorFixture
+    {
+    protected:
+        juce::StringPairArray initialSettings() const override
+        {
+            juce::StringPairArray values;
+            values.set ("midimapgrid8", "swing");
+            values.set ("midimapgrid9", "grid_rnd1");
+            values.set ("key60", "9");     // track 1 mute
+            values.set ("key62", "2");     // track 1 snapshot B
+            values.set ("key64", "89");    // chainer 1 snapshot A
+            return values;
+        }
+
+        // A busy pattern: every step of every block on in three tracks.
+        void makeBusy()
+        {
+            for (int t = 1; t <= 3; ++t)
+                for (int s = 1; s <= 8; ++s)
+                {
+                    auto node = PatternTree::findGridSnapshot (processor->mainTree, t, s);
+                    for (int b = 1; b <= 8; ++b)
+                        for (int k = 1; k <= 8; ++k)
+                        {
+                            node.setProperty (PatternTree::stepProperty (t, b, "oo", k), 1, nullptr);
+                            node.setProperty (PatternTree::stepProperty (t, b, "r", k), 4.0, nullptr);
+                        }
+                }
+            setPlain ("midithru", 1.0f);
+            setPlain ("humanize", 0.5f);
+            setPlain ("swing", 0.3f);
+        }
+
+        static juce::MidiBuffer busyInput (int block, int numSamples)
+        {
+            juce::MidiBuffer midi;
+            midi.ensureSize (4096);
+            for (int i = 0; i < 8; ++i)
+            {
+                const int sample = (i * numSamples) / 8;
+                midi.addEvent (juce::MidiMessage::controllerEvent (1, 7 + (i % 3), (block + i) % 128), sample);
+                midi.addEvent (juce::MidiMessage::noteOn (1, 60 + 2 * (i % 3), (juce::uint8) 100), sample);
+                midi.addEvent (juce::MidiMessage::noteOff (1, 60 + 2 * (i % 3)), sample);
+            }
+            return midi;
+        }
+    };
+}
+
+TEST_F (ProcessBlockAllocationTest, BusyBlocksMakeNoHeapCalls)
+{
+    TestPlayHead head;
+    head.playing = true;
+    processor->setPlayHead (&head);
+    processor->prepareToPlay (48000.0, 1024);
+    makeBusy();
+
+    juce::AudioBuffer<float> audio (2, 2048);
+    juce::MidiBuffer hostMidi;
+    hostMidi.ensureSize (65536);
+
+    const int sizes[] = { 512, 1, 7, 64, 1024, 333, 2048, 128 };
+    std::vector<juce::MidiBuffer> inputs;
+    for (int block = 0; block < 400; ++block)
+        inputs.push_back (busyInput (block, sizes[block % 8]));
+
+    // The first blocks may settle the host buffers; then nothing more.
+    size_t calls = 0;
+    int noteOns = 0;
+    for (int block = 0; block < 400; ++block)
+    {
+        const int n = sizes[block % 8];
+        juce::AudioBuffer<float> view (audio.getArrayOfWritePointers(), 2, n);
+        hostMidi.clear();
+        hostMidi.addEvents (inputs[(size_t) block], 0, -1, 0);
+
+        {
+            ScopedAllocationCount counter;
+            processor->processBlock (view, hostMidi);
+            if (block >= 16)
+                calls += counter.calls();
+        }
+        for (const auto event : hostMidi)
+            noteOns += event.getMessage().isNoteOn() ? 1 : 0;
+        head.advance (n);
+        if (block % 50 == 0)
+            runMessageLoopFor (5);
+    }
+
+    EXPECT_EQ (calls, 0u);
+
+    // The blocks did the work: notes out, learned controllers and key maps applied.
+    runMessageLoopFor (50);
+    EXPECT_GT (noteOns, 400 * 8) << "thru notes and the pattern's notes";
+    EXPECT_NE (plainValue ("swing"), 0.3f);
+    EXPECT_NE (processor->getPlainParameterValue (ParameterTable::trackRowIndex (1, ParameterTable::snapRow)), 0.0f);
+    processor->setPlayHead (nullptr);
+}
+
+TEST (AllocationCounterTest, CountsTheHeapCallsOfThisThread)
+{
+    juce::MidiBuffer midi;
+    {
+        ScopedAllocationCount counter;
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
+        EXPECT_GE (counter.calls(), 1u) << "JUCE's buffers call the C functions";
+    }
+    {
+        ScopedAllocationCount counter;
+        auto numbers = std::make_unique<std::vector<int>> (1000, 1);
+        EXPECT_EQ (numbers->size(), 1000u);
+        numbers.reset();
+        EXPECT_GE (counter.calls(), 2u) << "operator new and delete end up here too";
+    }
+}
