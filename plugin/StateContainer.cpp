@@ -13,6 +13,11 @@ std::unique_ptr<juce::XmlElement> StateContainer::readXml (const void* data, int
     if (length <= 0 || length > (juce::int64) sizeInBytes - headerSize)
         return {};
 
+    // The framework's parser decodes UTF-8 without bounds: a broken sequence
+    // at the end of the text reads past it.
+    if (! juce::CharPointer_UTF8::isValidString (bytes + headerSize, (int) length))
+        return {};
+
     const auto text = juce::String::fromUTF8 (bytes + headerSize, (int) length);
 
     // The framework's parser accepts a document cut inside its root tag.

@@ -6,8 +6,8 @@
 // Reads the XML of a saved state from the framework's binary container
 // ("VC2!", a 32-bit little-endian text length, the UTF-8 text, a 0 byte).
 // The blob comes from outside, so it is checked strictly: the length must be
-// above 0 and fit inside the blob, the text must parse without an error, and
-// document type declarations (entity definitions) are refused.
+// above 0 and fit inside the blob, the text must be valid UTF-8 and parse
+// without an error, and document type declarations (entity definitions) are refused.
 class StateContainer
 {
 public:

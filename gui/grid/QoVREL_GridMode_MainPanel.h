@@ -14,6 +14,8 @@ class VrelGridModeChainerData;
 class QoVREL_GridMode_MainPanel : public QoVrel_GuiBase
 {
 public:
+    static constexpr int numTracks = 3;
+    static constexpr int numChainers = 3;
     static constexpr int focusTrackOneTimer = 0;
     static constexpr int focusSelectedTrackTimer = 1;
     static constexpr int startupFocusDelayMs = 100;

@@ -210,6 +210,14 @@ TEST_F (PluginStateTest, MalformedBlobsChangeNothing)
     cases.push_back ({ "unclosed elements", rawContainer ("VC2!", (juce::uint32) unclosed.length(), unclosed) });
     const juce::String entities ("<!DOCTYPE a [<!ENTITY a \"&a;&a;\">]><QOVRELFREE presetName=\"&a;\"/>");
     cases.push_back ({ "entity definitions", rawContainer ("VC2!", (juce::uint32) entities.length(), entities) });
+    {
+        juce::MemoryOutputStream out;
+        out.write ("VC2!", 4);
+        const char text[] = "<QOVRELFREE trksel=\"1\" presetName=\"\xf4\x80\"/>";
+        out.writeInt ((int) sizeof (text) - 1);
+        out.write (text, sizeof (text));
+        cases.push_back ({ "broken UTF-8", out.getMemoryBlock() });
+    }
     cases.push_back ({ "another root", containerFor ("<OTHERPLUGIN trksel=\"1\" swing=\"1\"/>") });
     cases.push_back ({ "root with a namespace", containerFor ("<x:QOVRELFREE xmlns:x=\"q\" trksel=\"1\" swing=\"1\"/>") });
     cases.push_back ({ "lower-case root", containerFor ("<qovrelfree trksel=\"1\" swing=\"1\"/>") });

@@ -116,3 +116,15 @@ TEST_F (ProcessorTimersTest, StateLoadNeverMarksAndPostsTheReloadCommands)
     runMessageLoopFor (400);
     EXPECT_EQ (presetName(), "Preset") << "the loaded name, without a mark";
 }
+
+TEST_F (ProcessorTimersTest, PlayingPositionsReachTheValuesWhileAnEditorIsOpen)
+{
+    processor->gridData.tracks[1].setPlayingStep (2, 5);
+    processor->chainerData.units[0].setPlayingChainStep (17);
+    runMessageLoopFor (60);
+    EXPECT_TRUE (processor->gridData.tracks[1].blockPositions[2].getValue().isVoid()) << "no editor, no copies";
+
+    openEditor();
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return (int) processor->gridData.tracks[1].blockPositions[2].getValue() == 5; }, 500));
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return (int) processor->chainerData.units[0].stepPosition.getValue() == 17; }, 500));
+}

@@ -2,6 +2,7 @@
 #include "tests/plugin/support/ProcessorFixture.h"
 #include "tests/plugin/support/TestPlayHead.h"
 #include "model/PatternTree.h"
+#include <thread>
 
 namespace
 {
@@ -119,4 +120,33 @@ TEST (AllocationCounterTest, CountsTheHeapCallsOfThisThread)
         numbers.reset();
         EXPECT_GE (counter.calls(), 2u) << "operator new and delete end up here too";
     }
+}
+
+TEST_F (ProcessBlockAllocationTest, HostAutomationOnTheAudioThreadMakesNoHeapCalls)
+{
+    const char* ids[] = { "swing", "trk1_snap", "trk2_solo", "trk3_size4", "chner1_spd", "midithru", "trkonoff5" };
+    for (const auto* id : ids)
+        setPlain (id, 1.0f);   // first changes may settle the framework's own state
+
+    runMessageLoopFor (400);
+    processor->setPresetName ("Preset");
+
+    size_t calls = 0;
+    std::thread audioThread ([&]
+    {
+        for (int round = 0; round < 20; ++round)
+            for (const auto* id : ids)
+            {
+                auto* parameter = processor->valueTreeState.getParameter (id);
+                const float value = (round % 2 == 0) ? 0.0f : 1.0f;
+                ScopedAllocationCount counter;
+                parameter->setValueNotifyingHost (value);
+                calls += counter.calls();
+            }
+    });
+    audioThread.join();
+
+    EXPECT_EQ (calls, 0u);
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return presetName() == "Preset*"; }, 1000))
+        << "the modified mark still comes, from the message thread";
 }
