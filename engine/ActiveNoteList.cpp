@@ -16,11 +16,9 @@ int ActiveNoteList::channelByte (int channel) noexcept
     return juce::jlimit (0, 15, channel - 1);
 }
 
-void ActiveNoteList::addNoteOff (juce::MidiBuffer& out, const Note& n, int sample)
+void ActiveNoteList::addNoteOff (BlockEventList& out, const Note& n, int sample)
 {
-    const juce::uint8 bytes[3] = { (juce::uint8) (0x80 | channelByte (n.channel)),
-                                   (juce::uint8) (n.note & 0x7F), 0 };
-    out.addEvent (bytes, 3, sample);
+    out.add (sample, (juce::uint8) (0x80 | channelByte (n.channel)), (juce::uint8) (n.note & 0x7F), 0);
 }
 
 void ActiveNoteList::removeAt (int index) noexcept
@@ -28,9 +26,17 @@ void ActiveNoteList::removeAt (int index) noexcept
     for (int i = index; i + 1 < count; ++i)
         notes[(size_t) i] = notes[(size_t) i + 1];
     --count;
+    updateEarliestEnd();
 }
 
-void ActiveNoteList::startNote (juce::MidiBuffer& out, int note, juce::int64 end, float velocity,
+void ActiveNoteList::updateEarliestEnd() noexcept
+{
+    earliestEnd = std::numeric_limits<juce::int64>::max();
+    for (int i = 0; i < count; ++i)
+        earliestEnd = juce::jmin (earliestEnd, notes[(size_t) i].endSample);
+}
+
+void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, float velocity,
                                 int channel, int track, juce::int64 start,
                                 juce::int64 blockStart, int numSamples)
 {
@@ -61,15 +67,16 @@ void ActiveNoteList::startNote (juce::MidiBuffer& out, int note, juce::int64 end
         removeAt (0);
     }
 
-    const juce::uint8 bytes[3] = { (juce::uint8) (0x90 | channelByte (channel)),
-                                   (juce::uint8) (note & 0x7F),
-                                   (juce::uint8) velocityByte (velocity) };
-    out.addEvent (bytes, 3, startOffset);
+    out.add (startOffset, (juce::uint8) (0x90 | channelByte (channel)), (juce::uint8) (note & 0x7F),
+             (juce::uint8) velocityByte (velocity));
     notes[(size_t) count++] = { note, end, velocity, channel, track };
+    earliestEnd = juce::jmin (earliestEnd, end);
 }
 
-void ActiveNoteList::endNotesBefore (juce::MidiBuffer& out, juce::int64 time, juce::int64 blockStart)
+void ActiveNoteList::endNotesBefore (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
 {
+    if (earliestEnd >= time)
+        return;
     for (int i = 0; i < count;)
     {
         const Note& e = notes[(size_t) i];
@@ -83,16 +90,17 @@ void ActiveNoteList::endNotesBefore (juce::MidiBuffer& out, juce::int64 time, ju
     }
 }
 
-void ActiveNoteList::advance (juce::MidiBuffer& out, juce::int64 blockStart, int numSamples)
+void ActiveNoteList::advance (BlockEventList& out, juce::int64 blockStart, int numSamples)
 {
     endNotesBefore (out, blockStart + numSamples, blockStart);
 }
 
-void ActiveNoteList::stopAll (juce::MidiBuffer& out, int numSamples)
+void ActiveNoteList::stopAll (BlockEventList& out, int numSamples)
 {
     if (numSamples <= 0)
         return;
     for (int i = 0; i < count; ++i)
         addNoteOff (out, notes[(size_t) i], numSamples - 1);
     count = 0;
+    updateEarliestEnd();
 }

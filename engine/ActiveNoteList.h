@@ -1,7 +1,8 @@
 #pragma once
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "engine/BlockEventList.h"
 #include <array>
+#include <limits>
 
 // The sounding notes, and the only writer of note events into a block's output.
 // Times are absolute sample counts of the engine, so a gate runs over any number
@@ -26,18 +27,18 @@ public:
 
     // Starts `note` at absolute sample `start` (inside the block that begins at
     // `blockStart` and lasts `numSamples`) and ends it at `end`.
-    void startNote (juce::MidiBuffer& out, int note, juce::int64 end, float velocity,
+    void startNote (BlockEventList& out, int note, juce::int64 end, float velocity,
                     int channel, int track, juce::int64 start,
                     juce::int64 blockStart, int numSamples);
 
     // Ends, in list order, the notes whose gate ends before absolute sample `time`.
-    void endNotesBefore (juce::MidiBuffer& out, juce::int64 time, juce::int64 blockStart);
+    void endNotesBefore (BlockEventList& out, juce::int64 time, juce::int64 blockStart);
 
     // Ends the notes whose gate ends inside the block.
-    void advance (juce::MidiBuffer& out, juce::int64 blockStart, int numSamples);
+    void advance (BlockEventList& out, juce::int64 blockStart, int numSamples);
 
     // Ends every note at the block's last sample.
-    void stopAll (juce::MidiBuffer& out, int numSamples);
+    void stopAll (BlockEventList& out, int numSamples);
 
     int size() const noexcept { return count; }
     const Note& operator[] (int i) const noexcept { return notes[(size_t) i]; }
@@ -46,9 +47,12 @@ public:
     static int channelByte (int channel) noexcept;
 
 private:
-    void addNoteOff (juce::MidiBuffer& out, const Note& n, int sample);
+    void addNoteOff (BlockEventList& out, const Note& n, int sample);
     void removeAt (int index) noexcept;
+
+    void updateEarliestEnd() noexcept;
 
     std::array<Note, capacity> notes {};
     int count = 0;
+    juce::int64 earliestEnd = std::numeric_limits<juce::int64>::max();
 };

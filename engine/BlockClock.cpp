@@ -11,6 +11,7 @@ namespace
 
 void BlockClock::prepare (double newSampleRate) noexcept
 {
+    rateSize = -1;
     sampleRate = newSampleRate;
     samplePeriod = 1.0 / juce::jmax (newSampleRate, 1000.0);
 }
@@ -26,6 +27,11 @@ void BlockClock::setRate (const BlockTiming& timing, int size, int speedIndex) n
     const int z = juce::jlimit (0, 7, size);
     const int speed = juce::jlimit (0, 4, speedIndex);
     const double tempo = timing.tempo;
+    if (z == rateSize && speed == rateSpeed && tempo == rateTempo)
+        return;
+    rateSize = z;
+    rateSpeed = speed;
+    rateTempo = tempo;
     const double newIncrement = 1.0 / ((60.0 / tempo) * 4.0) * samplePeriod * spanTable[z] * blockSpeedTable[speed];
     samplesPerStep = sampleRate / (juce::jmax (tempo, 5.0) / 60.0) * stepTable[z] * beatTable[speed];
 

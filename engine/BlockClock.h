@@ -33,4 +33,6 @@ private:
     double anchorPhase = 0.0;
     double phaseIncrement = 0.0;
     double samplesPerStep = 0.0;
+    int rateSize = -1, rateSpeed = -1;
+    double rateTempo = 0.0;
 };

@@ -1,6 +1,5 @@
 #include "engine/ChainerPlayer.h"
 #include <algorithm>
-#include <random>
 
 void ChainerPlayer::prepare (juce::int64 seed) noexcept
 {
@@ -91,11 +90,6 @@ void ChainerPlayer::findNextCrossing (const BlockTiming& timing, juce::int64 fro
     nextCrossing = clock.firstSampleReaching (timing, ChainerClock::following (seen), from);
 }
 
-juce::int64 ChainerPlayer::nextEventSample() const noexcept
-{
-    return pendingStart >= 0 ? juce::jmin (pendingStart, nextCrossing) : nextCrossing;
-}
-
 bool ChainerPlayer::handleEvent (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept
 {
     bool started = false;
@@ -158,16 +152,6 @@ int ChainerPlayer::chainStepForCount (int counter, int d, int L, int wrapCount) 
     else
         a = (int) (a0 % L);
 
-    if (L != shuffleLength || shuffledCount == 0)
-    {
-        for (int i = 0; i < L; ++i)
-            shuffledOrder[(size_t) i] = i;
-        std::mt19937_64 shuffler ((std::uint64_t) random.nextInt64());
-        std::shuffle (shuffledOrder.begin(), shuffledOrder.begin() + L, shuffler);
-        shuffledCount = L;
-        shuffleLength = L;
-    }
-
     const int k = L - 1;
     switch (d)
     {
@@ -177,10 +161,17 @@ int ChainerPlayer::chainStepForCount (int counter, int d, int L, int wrapCount) 
         case 4:  return random.nextInt (L);
         case 5:
         {
-            const int step = shuffledOrder[0];
-            std::copy (shuffledOrder.begin() + 1, shuffledOrder.begin() + shuffledCount, shuffledOrder.begin());
-            --shuffledCount;
-            return step;
+            if (L != shuffleLength || shuffledCount == 0)
+            {
+                // A fresh round: every chain step once, in random order.
+                for (int i = 0; i < L; ++i)
+                    shuffledOrder[(size_t) i] = i;
+                for (int i = L - 1; i > 0; --i)
+                    std::swap (shuffledOrder[(size_t) i], shuffledOrder[(size_t) random.nextInt (i + 1)]);
+                shuffledCount = L;
+                shuffleLength = L;
+            }
+            return shuffledOrder[(size_t) --shuffledCount];
         }
         default: return a;
     }

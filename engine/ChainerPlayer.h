@@ -25,7 +25,10 @@ public:
     void beginBlock (const BlockTiming& timing, SequencerModels& models) noexcept;
 
     // Next absolute sample at which this chainer has something to do, or never.
-    juce::int64 nextEventSample() const noexcept;
+    juce::int64 nextEventSample() const noexcept
+    {
+        return pendingStart >= 0 && pendingStart < nextCrossing ? pendingStart : nextCrossing;
+    }
     // Handles what is due at `sample`; true when a chain step starts there.
     bool handleEvent (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept;
 

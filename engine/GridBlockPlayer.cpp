@@ -1,7 +1,6 @@
 #include "engine/GridBlockPlayer.h"
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 void GridBlockPlayer::prepare (double sampleRate, juce::int64 seed) noexcept
 {
@@ -131,28 +130,23 @@ int GridBlockPlayer::takeStep (const Shape& shape, juce::int64 sample, int direc
 
 int GridBlockPlayer::stepForDirection (int slot, int direction, int count) noexcept
 {
-    if (count != lastStepCount || shuffledCount == 0)
-    {
-        for (int i = 0; i < count; ++i)
-            shuffledOrder[(size_t) i] = i;
-        std::mt19937_64 shuffler ((std::uint64_t) random.nextInt64());
-        std::shuffle (shuffledOrder.begin(), shuffledOrder.begin() + count, shuffler);
-        shuffledCount = count;
-        lastStepCount = count;
-    }
-
     switch (direction)
     {
         case 1:  return juce::jmax (count - slot - 1, 0);
         case 2:  return random.nextInt (count);
         case 3:
         {
-            if (shuffledCount == 0)
-                return slot;
-            const int step = shuffledOrder[0];
-            std::copy (shuffledOrder.begin() + 1, shuffledOrder.begin() + shuffledCount, shuffledOrder.begin());
-            --shuffledCount;
-            return step;
+            if (count != lastStepCount || shuffledCount == 0)
+            {
+                // A fresh round: every step once, in random order.
+                for (int i = 0; i < count; ++i)
+                    shuffledOrder[(size_t) i] = i;
+                for (int i = count - 1; i > 0; --i)
+                    std::swap (shuffledOrder[(size_t) i], shuffledOrder[(size_t) random.nextInt (i + 1)]);
+                shuffledCount = count;
+                lastStepCount = count;
+            }
+            return shuffledOrder[(size_t) --shuffledCount];
         }
         default: return slot;
     }

@@ -57,7 +57,7 @@ void GridModeEngine::startChainSteps (const TrackBlockContext& context, juce::in
 }
 
 void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models, ActiveNoteList& notes,
-                              juce::MidiBuffer& out, bool globalMute) noexcept
+                              BlockEventList& out, bool globalMute) noexcept
 {
     updateSwing (models);
     for (auto& c : chainers)

@@ -18,7 +18,7 @@ public:
     void markJump() noexcept;
 
     void process (const BlockTiming& timing, SequencerModels& models, ActiveNoteList& notes,
-                  juce::MidiBuffer& out, bool globalMute) noexcept;
+                  BlockEventList& out, bool globalMute) noexcept;
 
     const ChainerPlayer& chainer (int i) const noexcept { return chainers[(size_t) i]; }
     const GridTrackPlayer& track (int i) const noexcept { return tracks[(size_t) i]; }

@@ -54,7 +54,7 @@ void GridTrackPlayer::beginBlock (const TrackBlockContext& c) noexcept
     }
     blockPlayer.clock().setRate (c.timing, c.models.blockSize (index, snapshot, currentBlock),
                                  c.chainers[(size_t) master].speedIndex());
-    findNextStep (c);
+    refreshNextStep (c);
 }
 
 void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sample) noexcept
@@ -80,16 +80,32 @@ void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sa
     findNextStep (c);
 }
 
-GridBlockPlayer::Shape GridTrackPlayer::shapeFor (const TrackBlockContext& c) const noexcept
+GridTrackPlayer::ShapeInputs GridTrackPlayer::readShapeInputs (const TrackBlockContext& c) const noexcept
+{
+    ShapeInputs in;
+    in.size = clampIndex (c.models.blockSize (index, snapshot, currentBlock));
+    in.nextSlot = blockPlayer.nextSlot (in.size);
+    const double swing = c.models.swing();
+    in.swingOn = c.models.swingOn (index) && swing != 0.0 && std::isfinite (swing);
+    in.swingFactor = in.swingOn ? c.swing.factor() : 0.0;
+    in.humanizeOn = c.models.humanizeOn (index);
+    in.humanize = in.humanizeOn ? c.models.humanize() : 0.0;
+    in.shift = c.models.stepShift (index, snapshot, currentBlock, in.nextSlot);
+    in.increment = blockPlayer.clock().increment();
+    return in;
+}
+
+GridBlockPlayer::Shape GridTrackPlayer::shapeFor (const TrackBlockContext& c, const ShapeInputs& in) const noexcept
 {
     GridBlockPlayer::Shape s;
-    s.size = clampIndex (c.models.blockSize (index, snapshot, currentBlock));
-    const double swing = c.models.swing();
-    if (c.models.swingOn (index) && swing != 0.0)
+    s.size = in.size;
+    if (in.swingOn)
+    {
         s.swing = &c.swing;
-    const float shift = c.models.stepShift (index, snapshot, currentBlock, blockPlayer.nextSlot (s.size));
-    s.shiftCurveValue = c.curves.shiftCurve (juce::jlimit (-1.0f, 1.0f, shift * 0.01f));
-    s.humanizeCurveValue = c.models.humanizeOn (index) ? c.curves.humanizeCurve (c.models.humanize()) : 0.0;
+        s.swingFactor = in.swingFactor;
+    }
+    s.shiftCurveValue = c.curves.shiftCurve (juce::jlimit (-1.0f, 1.0f, in.shift * 0.01f));
+    s.humanizeCurveValue = in.humanizeOn ? c.curves.humanizeCurve (in.humanize) : 0.0;
     return s;
 }
 
@@ -100,7 +116,19 @@ void GridTrackPlayer::findNextStep (const TrackBlockContext& c) noexcept
         nextStep = BlockTiming::never;
         return;
     }
-    shape = shapeFor (c);
+    shapeInputs = readShapeInputs (c);
+    shape = shapeFor (c, shapeInputs);
+    nextStep = blockPlayer.nextStepSample (shape, c.timing.start);
+}
+
+void GridTrackPlayer::refreshNextStep (const TrackBlockContext& c) noexcept
+{
+    // The next step's sample only changes with what shapes it.
+    const auto inputs = readShapeInputs (c);
+    if (inputs == shapeInputs)
+        return;
+    shapeInputs = inputs;
+    shape = shapeFor (c, shapeInputs);
     nextStep = blockPlayer.nextStepSample (shape, c.timing.start);
 }
 

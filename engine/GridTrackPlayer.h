@@ -12,7 +12,7 @@ struct TrackBlockContext
     const BlockTiming& timing;
     SequencerModels& models;
     ActiveNoteList& notes;
-    juce::MidiBuffer& out;
+    BlockEventList& out;
     const CurveTables& curves;
     const SwingShaper& swing;
     const std::array<ChainerPlayer, SequencerModels::numChainers>& chainers;
@@ -49,11 +49,28 @@ public:
     int currentBlockIndex() const noexcept { return currentBlock; }
 
 private:
+    // What the next step's sample depends on, as read from the models.
+    struct ShapeInputs
+    {
+        int size = -1, nextSlot = -1;
+        bool swingOn = false, humanizeOn = false;
+        double swingFactor = 0.0, humanize = 0.0, increment = -1.0;
+        float shift = 0.0f;
+
+        bool operator== (const ShapeInputs& o) const noexcept
+        {
+            return size == o.size && nextSlot == o.nextSlot && swingOn == o.swingOn && humanizeOn == o.humanizeOn
+                && swingFactor == o.swingFactor && humanize == o.humanize && increment == o.increment && shift == o.shift;
+        }
+    };
+    ShapeInputs readShapeInputs (const TrackBlockContext& context) const noexcept;
+
     bool playingBlock() const noexcept { return ! waitingForChainStep && currentBlock >= 0 && currentBlock < 8; }
     juce::int64 nextRoll() const noexcept { return rolls.empty() ? BlockTiming::never : rolls.front().due; }
     int followChainStep (const TrackBlockContext& context) noexcept;
-    GridBlockPlayer::Shape shapeFor (const TrackBlockContext& context) const noexcept;
+    GridBlockPlayer::Shape shapeFor (const TrackBlockContext& context, const ShapeInputs& inputs) const noexcept;
     void findNextStep (const TrackBlockContext& context) noexcept;
+    void refreshNextStep (const TrackBlockContext& context) noexcept;
     void playStep (const TrackBlockContext& context, int step, juce::int64 sample) noexcept;
     void playRollHit (const TrackBlockContext& context, juce::int64 sample) noexcept;
 
@@ -69,5 +86,7 @@ private:
     int snapshot = 0;         // the snapshot played, after a chain step's override
     bool showPosition = true;
     juce::int64 nextStep = BlockTiming::never;
+
     GridBlockPlayer::Shape shape;
+    ShapeInputs shapeInputs;
 };

@@ -11,11 +11,7 @@ namespace
 
 QoVREL_MainEngine::QoVREL_MainEngine (VrelGlobalData* global, VrelGridModeData* grid,
                                       VrelGridModeChainerData* chainers, KeyMapTable* keyMaps)
-    : modelAccess (std::in_place, *global, *grid, *chainers, *keyMaps), models (*modelAccess)
-{
-}
-
-QoVREL_MainEngine::QoVREL_MainEngine (SequencerModels& m) : models (m)
+    : models (*global, *grid, *chainers, *keyMaps)
 {
 }
 
@@ -27,6 +23,13 @@ void QoVREL_MainEngine::prepare (double sampleRate, int maximumBlockSize) noexce
     const juce::int64 seed = fixedSeed.has_value() ? *fixedSeed : juce::Random().nextInt64();
     gridEngine.prepare (processSpec.sampleRate, seed);
     anchorValid = false;
+}
+
+void QoVREL_MainEngine::stopAllNotes (juce::MidiBuffer& midiOut, int numSamples) noexcept
+{
+    blockEvents.begin (midiOut);
+    activeNotes.stopAll (blockEvents, numSamples);
+    blockEvents.finish();
 }
 
 void QoVREL_MainEngine::reset() noexcept
@@ -116,9 +119,17 @@ void QoVREL_MainEngine::process (const EngineTransport& transport, const juce::M
     if (numSamples <= 0)
         return;
 
+    blockEvents.begin (midiOut);
+    processBlock (transport, notesIn, parameterChanges, numSamples);
+    blockEvents.finish();
+}
+
+void QoVREL_MainEngine::processBlock (const EngineTransport& transport, const juce::MidiBuffer& notesIn,
+                                      std::vector<ParameterChange>& parameterChanges, int numSamples) noexcept
+{
     if (resetRequested.exchange (false))
     {
-        activeNotes.stopAll (midiOut, 1);
+        activeNotes.stopAll (blockEvents, 1);
         reset();
         anchorValid = false;
     }
@@ -130,7 +141,7 @@ void QoVREL_MainEngine::process (const EngineTransport& transport, const juce::M
     if (! plays)
     {
         stoppedSinceStart = true;
-        activeNotes.stopAll (midiOut, numSamples);
+        activeNotes.stopAll (blockEvents, numSamples);
         anchorValid = false;
         sampleCounter += numSamples;
         return;
@@ -156,7 +167,7 @@ void QoVREL_MainEngine::process (const EngineTransport& transport, const juce::M
     timing.loopGuard = transport.loopEnd - loopEndGuard;
 
     keyTriggers.applyGridKeys (models, notesIn, parameterChanges);
-    gridEngine.process (timing, models, activeNotes, midiOut, models.globalMute());
-    activeNotes.advance (midiOut, sampleCounter, numSamples);
+    gridEngine.process (timing, models, activeNotes, blockEvents, models.globalMute());
+    activeNotes.advance (blockEvents, sampleCounter, numSamples);
     sampleCounter += numSamples;
 }

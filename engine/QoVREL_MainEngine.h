@@ -4,7 +4,6 @@
 #include "engine/EngineTransport.h"
 #include "engine/GridModeEngine.h"
 #include "engine/KeyTriggerMap.h"
-#include "engine/ModelAccess.h"
 #include "engine/ParameterChange.h"
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <atomic>
@@ -46,11 +45,9 @@ public:
         juce::uint32 numChannels = 2;
     };
 
-    // The processor's form: the engine reads and writes the given models (not owned).
+    // The engine reads and writes the given models, which must outlive it (not owned).
     QoVREL_MainEngine (VrelGlobalData* global, VrelGridModeData* grid,
                        VrelGridModeChainerData* chainers, KeyMapTable* keyMaps);
-    // Any other source of pattern data (tests).
-    explicit QoVREL_MainEngine (SequencerModels& models);
 
     void prepare (double sampleRate, int maximumBlockSize) noexcept;
     void reset() noexcept;
@@ -65,7 +62,7 @@ public:
                   juce::MidiBuffer& midiOut, std::vector<ParameterChange>& parameterChanges,
                   int numSamples) noexcept;
 
-    void stopAllNotes (juce::MidiBuffer& midiOut, int numSamples) noexcept { activeNotes.stopAll (midiOut, numSamples); }
+    void stopAllNotes (juce::MidiBuffer& midiOut, int numSamples) noexcept;
     void requestReset() noexcept { resetRequested.store (true); }
 
     static EngineTransport transportFrom (juce::AudioPlayHead* playHead) noexcept;
@@ -82,12 +79,13 @@ public:
     juce::int64 getSampleCounter() const noexcept { return sampleCounter; }
 
 private:
+    void processBlock (const EngineTransport& transport, const juce::MidiBuffer& notesIn,
+                       std::vector<ParameterChange>& parameterChanges, int numSamples) noexcept;
     bool startAllowed (double position) noexcept;
     double blockTempo (double hostTempo) noexcept;
     void followPosition (double position, double beatsPerSample) noexcept;
 
-    std::optional<ModelAccess> modelAccess;
-    SequencerModels& models;
+    SequencerModels models;
     ProcessSpec processSpec;
     juce::AudioPlayHead* playHead = nullptr;
 
@@ -97,6 +95,7 @@ private:
 
     GridModeEngine gridEngine;
     ActiveNoteList activeNotes;
+    BlockEventList blockEvents;
     KeyTriggerMap keyTriggers;
 
     juce::int64 sampleCounter = 0;

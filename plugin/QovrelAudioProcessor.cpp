@@ -40,6 +40,11 @@ QovrelAudioProcessor::BusesProperties QovrelAudioProcessor::makeBusesProperties(
     return BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true);
 }
 
+bool QovrelAudioProcessor::hostNeedsStartSync (const juce::PluginHostType& host)
+{
+    return host.isLogic() || host.isSteinberg() || host.isCubaseBridged();
+}
+
 QovrelAudioProcessor::QovrelAudioProcessor()
     : juce::AudioProcessor (makeBusesProperties()),
       QoParamBase (static_cast<juce::AudioProcessor&> (*this))
@@ -61,9 +66,7 @@ QovrelAudioProcessor::QovrelAudioProcessor()
 
     listenersReady = false;
 
-    // Logic and Steinberg's hosts start the transport off the beat.
-    const juce::PluginHostType host;
-    if (host.isLogic() || host.isSteinberg() || host.isCubaseBridged())
+    if (hostNeedsStartSync (juce::PluginHostType()))
         engine.startSyncEnabled = true;
 
     buildMainTree();

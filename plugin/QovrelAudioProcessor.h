@@ -59,6 +59,10 @@ public:
 
     static BusesProperties makeBusesProperties();
 
+    // Logic and Steinberg's hosts start the transport off the beat: the engine
+    // waits for one before its first start.
+    static bool hostNeedsStartSync (const juce::PluginHostType& host);
+
     const juce::String getName() const override;
     void prepareToPlay (double sampleRate, int maximumBlockSize) override;
     void releaseResources() override;

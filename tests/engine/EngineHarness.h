@@ -3,6 +3,7 @@
 #include "engine/QoVREL_MainEngine.h"
 #include <gtest/gtest.h>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -65,6 +66,7 @@ struct Harness
 
     double sampleRate = 44100.0;
     double bpm = 120.0;
+    std::optional<double> reportedBpm;   // what the host reports instead of its real tempo
     double startPosition = 0.0;
     bool looping = false;
     bool splitAtLoopEnd = true;
@@ -117,7 +119,7 @@ struct Harness
         t.hasPosition = true;
         t.playing = true;
         t.ppqPosition = position;
-        t.bpm = bpm;
+        t.bpm = reportedBpm.value_or (bpm);
         t.looping = looping;
         t.loopStart = loopStart;
         t.loopEnd = loopEnd;
@@ -175,6 +177,9 @@ struct Harness
                 hostPosition = loopStart + (hostPosition - loopEnd);
         }
     }
+
+    // The host relocates its play head.
+    void jumpTo (double position) { hostPosition = position; }
 
     // Plays `total` samples with the transport stopped.
     void stop (juce::int64 total, int blockSize)

@@ -125,3 +125,23 @@ TEST_F (ProcessorConstructionTest, UndoOfTheResetRestoresEverySnapshotInTheModel
     runMessageLoopFor (250);
     EXPECT_EQ (processor->gridData.tracks[0].snapshots[2].blocks[0].velocity[0].get(), 100.0f);
 }
+
+TEST (HostStartSync, OnlyLogicAndSteinbergHostsWaitForABeat)
+{
+    using T = juce::PluginHostType::HostType;
+    const std::pair<T, bool> cases[] = {
+        { T::AppleLogic, true }, { T::SteinbergCubase10, true }, { T::SteinbergCubase5Bridged, true },
+        { T::SteinbergNuendoGeneric, true }, { T::SteinbergWavelabGeneric, true }, { T::SteinbergTestHost, true },
+        { T::Ardour, false }, { T::BitwigStudio, false }, { T::FruityLoops, false }, { T::UnknownHost, false } };
+
+    for (const auto& [type, expected] : cases)
+    {
+        juce::PluginHostType host;
+        host.type = type;
+        EXPECT_EQ (QovrelAudioProcessor::hostNeedsStartSync (host), expected) << (int) type;
+    }
+
+    juce::PluginHostType here;
+    QovrelAudioProcessor processor;
+    EXPECT_EQ (processor.engine.startSyncEnabled, QovrelAudioProcessor::hostNeedsStartSync (here));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <array>
+
+// Collects a block's three-byte MIDI events and hands them to a MidiBuffer in
+// sample order, events at one sample in the order they were added. Adding one
+// event at a time to a MidiBuffer scans it from the start, which costs far
+// more than the sequencer itself once a block holds hundreds of events.
+class BlockEventList
+{
+public:
+    static constexpr int capacity = 4096;
+
+    // Starts collecting for `out`, which need not be empty.
+    void begin (juce::MidiBuffer& out) noexcept { target = &out; count = 0; }
+    void add (int sample, juce::uint8 status, juce::uint8 data1, juce::uint8 data2) noexcept;
+    // Moves the collected events into the buffer given to begin.
+    void finish() noexcept;
+
+    int size() const noexcept { return count; }
+
+private:
+    struct Entry
+    {
+        juce::int32 sample;
+        juce::uint8 bytes[3];
+    };
+
+    void sortBySample() noexcept;
+    bool appendRaw (juce::MidiBuffer& out) noexcept;
+
+    std::array<Entry, capacity> entries {};
+    int count = 0;
+    juce::MidiBuffer* target = nullptr;
+};

@@ -1,0 +1,200 @@
+#include "tests/engine/Scenarios.h"
+
+using namespace enginetest;
+
+namespace
+{
+constexpr int quarter = 22050;
+
+// Blocks 1 to 4 of track 1 each play their first step only, on note 36 + block.
+void oneNotePerBlock (Harness& h)
+{
+    h.global.trackNote[0] = 36.0f;
+    for (int b = 0; b < 4; ++b)
+    {
+        h.block (0, b).stepOn[0] = true;
+        h.block (0, b).pitch[0] = (float) b;
+    }
+}
+
+std::vector<Event> firstSteps (const Harness& h)
+{
+    return h.noteOns();
+}
+} // namespace
+
+TEST (EngineTransport, HostLoopWithoutSplitRestartsInsideTheCount)
+{
+    Harness h;
+    oneNotePerBlock (h);
+    h.looping = true;
+    h.loopStart = 4.0;
+    h.loopEnd = 8.0;
+    h.splitAtLoopEnd = false;
+    h.prepare();
+    h.play (quarter * 10, fixedBlocks (512));
+
+    // The block from 7.9877 runs past the loop end (count 8 is held back there);
+    // the next one starts at 4.0109, 240 samples into count 4, whose step
+    // (block 1) starts at its sample 5; count 5 follows 0.98951 quarter notes later.
+    const auto ons = firstSteps (h);
+    const std::vector<Event> expected = {
+        on (5, 36), on (22056, 37), on (44108, 38), on (66160, 39), on (88211, 36),
+        on (110263, 37), on (132315, 38), on (154367, 39),
+        on (176645, 36), on (198463, 37),
+    };
+    ASSERT_GE (ons.size(), expected.size());
+    EXPECT_EQ (std::vector<Event> (ons.begin(), ons.begin() + (long) expected.size()), expected);
+}
+
+TEST (EngineTransport, HostLoopWithSplitTakesTheCountAtTheLoopStart)
+{
+    Harness h;
+    oneNotePerBlock (h);
+    h.looping = true;
+    h.loopStart = 4.0;
+    h.loopEnd = 8.0;
+    h.prepare();
+    h.play (quarter * 10, fixedBlocks (512));
+    const auto ons = firstSteps (h);
+    ASSERT_GE (ons.size(), 10u);
+    // At 4.0 the transport is in the last sliver of count 3, which is left out;
+    // count 4 begins 7 samples later.
+    EXPECT_EQ (ons[8], on (176400 + 6 + 5, 36));
+    EXPECT_EQ (ons[9], on (198463, 37));
+}
+
+TEST (EngineTransport, SpeedChangeWaitsForTheNextCountOfTheNewSpeed)
+{
+    Harness h;
+    oneNotePerBlock (h);
+    h.forcedSplits = { 30000 };
+    h.beforeBlock = [&h] (juce::int64 sample)
+    {
+        if (sample == 30000)
+        {
+            h.chain (0).speed = 3;
+            h.chainers.units[0].speedChanged = true;
+        }
+    };
+    h.prepare();
+    h.play (quarter * 2 + 2000, fixedBlocks (512));
+    // At 1.3605 quarter notes x2 is in its count 2: no step then; count 3 (at
+    // 1.50012) gives chain step 3 of the running counter, count 4 (2.00016) the next.
+    const std::vector<Event> expected = { on (5, 36), on (22056, 37), on (33082, 38), on (44108, 39) };
+    EXPECT_EQ (firstSteps (h), expected);
+}
+
+TEST (EngineTransport, TempoChangeKeepsChainsOnTheHostPosition)
+{
+    Harness h;
+    oneNotePerBlock (h);
+    h.forcedSplits = { 11025 };
+    h.beforeBlock = [&h] (juce::int64 sample)
+    {
+        if (sample == 11025)
+            h.bpm = 60.0;
+    };
+    h.prepare();
+    h.play (40000, fixedBlocks (512));
+    // Count 1 begins at 1.0000781 quarter notes, now 44100 samples each.
+    EXPECT_EQ (firstSteps (h), (std::vector<Event> { on (5, 36), on (33083, 37) }));
+    EXPECT_EQ (h.global.tempo.get(), 60.0);
+}
+
+TEST (EngineTransport, BadTempoKeepsTheLastGoodOne)
+{
+    for (double bad : { 0.0, -20.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() })
+    {
+        SCOPED_TRACE (bad);
+        Harness good, h;
+        referencePattern (good);
+        referencePattern (h);
+        good.prepare();
+        h.prepare();
+        good.play (quarter * 6, fixedBlocks (512));
+        h.play (quarter, fixedBlocks (512));
+        h.reportedBpm = bad;
+        h.play (quarter * 5, fixedBlocks (512));
+        EXPECT_EQ (h.events, good.events);
+        EXPECT_EQ (h.global.tempo.get(), 120.0);
+    }
+}
+
+TEST (EngineTransport, BackwardRelocationRestartsTheChains)
+{
+    Harness h;
+    oneNotePerBlock (h);
+    h.prepare();
+    h.play (quarter * 10, fixedBlocks (512));   // ends at 10.0: count 9, block 2
+    h.jumpTo (2.0);
+    const auto before = h.events.size();
+    h.play (quarter, fixedBlocks (512));
+    // 2.0 is the end of count 1: count 2 (block 3) starts 4 samples later, plus 5.
+    const std::vector<Event> after (h.events.begin() + (long) before, h.events.end());
+    ASSERT_FALSE (after.empty());
+    EXPECT_EQ (after.front(), on (quarter * 10 + 8, 38));
+}
+
+TEST (EngineTransport, ForwardJumpAdvancesTheChainByOne)
+{
+    Harness h;
+    oneNotePerBlock (h);
+    for (int b = 0; b < 4; ++b)
+        for (int s = 1; s < 4; ++s)
+        {
+            h.block (0, b).stepOn[(size_t) s] = true;
+            h.block (0, b).pitch[(size_t) s] = (float) b;
+        }
+    h.prepare();
+    h.play (quarter + 1000, fixedBlocks (500));   // chain step 1 (block 2) is playing
+    h.jumpTo (9.5);
+    const auto before = h.noteOns().size();
+    h.play (2000, fixedBlocks (500));
+    const auto ons = h.noteOns();
+    ASSERT_EQ (ons.size(), before + 1);
+    // Chain step 2, not count 9's; 0.5 into the count, its block resumes in slot 1.
+    EXPECT_EQ (ons.back(), on (quarter + 1000 + 5, 38));
+}
+
+TEST (EngineTransport, StartSyncWaitsForABeat)
+{
+    Harness h;
+    h.stepsOn (0, 0);
+    h.global.trackNote[0] = 36.0f;
+    h.engine.startSyncEnabled = true;
+    h.prepare();
+    juce::MidiBuffer out;
+    out.ensureSize (1024);
+    juce::MidiBuffer none;
+    std::vector<ParameterChange> changes;
+    changes.reserve (64);
+
+    auto playsAt = [&] (double position)
+    {
+        out.clear();
+        h.engine.process (h.transportFor (position), none, out, changes, 512);
+        return h.engine.getActiveNotes().size() > 0 || ! out.isEmpty();
+    };
+    EXPECT_FALSE (playsAt (7.5));     // first playing block: waits
+    EXPECT_FALSE (playsAt (7.2));
+    EXPECT_TRUE (playsAt (8.095));    // later blocks need less than 0.1 past a beat
+    EXPECT_TRUE (playsAt (8.3));      // once synced, blocks play
+
+    Harness first;
+    first.engine.startSyncEnabled = true;
+    first.prepare();
+    referencePattern (first);
+    first.prepare();
+    out.clear();
+    first.engine.process (first.transportFor (8.095), none, out, changes, 512);
+    first.engine.process (first.transportFor (8.095 + 512.0 / quarter), none, out, changes, 512);
+    EXPECT_TRUE (out.isEmpty());   // the first playing block needs less than 0.09
+
+    Harness unsynced;
+    referencePattern (unsynced);
+    unsynced.startPosition = 7.5;
+    unsynced.prepare();
+    unsynced.play (512, fixedBlocks (512));
+    EXPECT_FALSE (unsynced.events.empty());
+}
