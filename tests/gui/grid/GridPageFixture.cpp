@@ -9,7 +9,9 @@ void GridProcessorFixture::SetUp()
     sandbox.createDirectory();
     PluginSettingState::setSettingsFolderOverride (sandbox);
     processor = std::make_unique<QovrelAudioProcessor>();
-    editor = std::make_unique<QovrelAudioProcessorEditor> (*processor);
+    // The editor's own grid page gets no models, so it does not follow the
+    // snapshot links beside the page under test.
+    editor = std::make_unique<QovrelAudioProcessorEditor> (*processor, processor->mainTree, nullptr, nullptr);
 }
 
 void GridProcessorFixture::TearDown()

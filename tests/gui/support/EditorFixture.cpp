@@ -5,7 +5,8 @@ void EditorFixture::SetUp()
 {
     processor = std::make_unique<QovrelAudioProcessor>();
     processor->prepareToPlay (48000.0, 512);
-    editor = std::make_unique<QovrelAudioProcessorEditor> (*processor);
+    editor = std::make_unique<QovrelAudioProcessorEditor> (*processor, processor->mainTree, &processor->gridData,
+                                                          &processor->chainerData);
     editor->addAndMakeVisible (panel);
     setEditorWidth (1260);
 }
@@ -41,7 +42,7 @@ void EditorFixture::sendController (int cc, int value)
 juce::Component* EditorFixture::findOpenMenu() const
 {
     for (auto* child : editor->getChildren())
-        if (child != &panel && dynamic_cast<juce::CallOutBox*> (child) == nullptr && child->isVisible())
+        if (child != &panel && child != &editor->mainPanel && dynamic_cast<juce::CallOutBox*> (child) == nullptr && child->isVisible())
             return child;
     return nullptr;
 }
