@@ -77,6 +77,8 @@ TEST_F (StepSliderUnit, StepPageParameterSwitchesEveryUnitAndTheSetAllBox)
 TEST_F (StepSliderUnit, BlockPageOneShowsTheLastFourUnits)
 {
     auto& panel = upper().getStepSliderPanel (0);
+    for (int b = 0; b < 8; ++b)
+        EXPECT_EQ (panel.getUnit (b).isVisible(), b < 4) << "at start " << b;
     page->setUnitPage (0, 1);
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ (panel.getUnit (b).isVisible(), b >= 4) << b;

@@ -91,6 +91,21 @@ TEST_F (StepValueLayout, RenderOfTheUpperPanel)
     pumpMessages (50);
     const auto image = renderComponent (upper());
     saveRender (image, "grid-upper-panel-track2");
-    // The shown track's panel is drawn over the panel background.
-    EXPECT_NE (image.getPixelAt (100, 100), image.getPixelAt (2, 280));
+    // Steps 1 and 3 are switched on and filled; step 2 stands at 20, drawn as an outline.
+    auto& bars = row (1, 0, 0);
+    const auto inUpper = [&] (int step) { return upper().getLocalArea (&bars, bars.getBarBounds (step)); };
+    const auto on = inUpper (0), off = inUpper (1);
+    const int y = on.getY() + 30;
+    EXPECT_NE (image.getPixelAt (on.getCentreX(), y), image.getPixelAt (inUpper (3).getCentreX(), y))
+        << "on and off steps of the same value differ";
+    EXPECT_EQ (image.getPixelAt (on.getCentreX(), y), image.getPixelAt (inUpper (2).getCentreX(), y));
+    // The first drawn row from the top of a bar is its value's height.
+    const auto firstEdge = [&] (juce::Rectangle<int> bar) {
+        const auto empty = image.getPixelAt (bar.getCentreX(), bar.getY() + 1);
+        for (int row = bar.getY() + 1; row < bar.getBottom(); ++row)
+            if (image.getPixelAt (bar.getCentreX(), row) != empty)
+                return row;
+        return bar.getBottom();
+    };
+    EXPECT_GT (firstEdge (off), firstEdge (inUpper (3)) + 40) << "20 stands far lower than 100";
 }
