@@ -22,13 +22,12 @@ void BlockClock::restart (juce::int64 sample, double phase) noexcept
     anchorPhase = juce::jlimit (0.0, 1.0, phase);
 }
 
-void BlockClock::setRate (const BlockTiming& timing, int size, int speedIndex) noexcept
+bool BlockClock::setRate (double tempo, int size, int speedIndex, juce::int64 fromSample) noexcept
 {
     const int z = juce::jlimit (0, 7, size);
     const int speed = juce::jlimit (0, 4, speedIndex);
-    const double tempo = timing.tempo;
     if (z == rateSize && speed == rateSpeed && tempo == rateTempo)
-        return;
+        return false;
     rateSize = z;
     rateSpeed = speed;
     rateTempo = tempo;
@@ -36,13 +35,14 @@ void BlockClock::setRate (const BlockTiming& timing, int size, int speedIndex) n
     samplesPerStep = sampleRate / (juce::jmax (tempo, 5.0) / 60.0) * stepTable[z] * beatTable[speed];
 
     if (newIncrement == phaseIncrement)
-        return;
-    if (timing.start > anchorSample)
+        return false;
+    if (fromSample > anchorSample)
     {
-        anchorPhase = phaseAt (timing.start - 1);
-        anchorSample = timing.start;
+        anchorPhase = phaseAt (fromSample - 1);
+        anchorSample = fromSample;
     }
     phaseIncrement = newIncrement;
+    return true;
 }
 
 double BlockClock::phaseAt (juce::int64 sample) const noexcept

@@ -15,9 +15,10 @@ public:
     void restart (juce::int64 sample, double phase) noexcept;
 
     // Takes the rate for the block's size (0..7) and the chainer's speed (0..4)
-    // at the tempo of the block. A changed rate continues from the phase reached
-    // at the start of the block.
-    void setRate (const BlockTiming& timing, int size, int speedIndex) noexcept;
+    // at `tempo`. A changed rate continues from the phase reached before `fromSample`.
+    // Returns whether the rate changed.
+    bool setRate (double tempo, int size, int speedIndex, juce::int64 fromSample) noexcept;
+    int size() const noexcept { return juce::jmax (rateSize, 0); }
 
     double phaseAt (juce::int64 sample) const noexcept;
     double increment() const noexcept { return phaseIncrement; }

@@ -8,7 +8,10 @@ namespace
 
 void ChainerClock::setSpeed (int newSpeedIndex) noexcept
 {
-    speedIndex = juce::jlimit (0, 4, newSpeedIndex);
+    const int limited = juce::jlimit (0, 4, newSpeedIndex);
+    if (limited == speedIndex)
+        return;
+    speedIndex = limited;
     cycleQuarters = 32.0 * speedFactors[speedIndex];
 }
 
@@ -60,6 +63,8 @@ juce::int64 ChainerClock::firstSampleReaching (const BlockTiming& timing, Count 
 
     const double targetPosition = ((double) target.cycle + (double) target.count / countScale) * cycleQuarters;
     const double samplesAhead = std::ceil ((targetPosition - timing.anchorPosition) / timing.beatsPerSample);
+    if (! (samplesAhead < 1.0e15))
+        return BlockTiming::never;
     juce::int64 s = from;
     if (samplesAhead - 1.0 > (double) (from - timing.anchorSample))
         s = timing.anchorSample + (juce::int64) samplesAhead - 1;

@@ -24,30 +24,34 @@ void ChainerPlayer::reset() noexcept
     currentCountPhase = -1.0;
 }
 
-void ChainerPlayer::beginBlock (const BlockTiming& timing, SequencerModels& models) noexcept
+void ChainerPlayer::poll (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept
 {
-    const auto settings = models.chainerSettings (index);
-    direction = settings.direction;
-    length = juce::jlimit (0, 126, settings.size) + 2;
     const bool speedFlag = models.takeSpeedChanged (index);
-    clock.setSpeed (settings.speed);
-
-    const double blockPosition = timing.positionAt (timing.start);
+    clock.setSpeed (models.chainerSpeed (index));
     const bool speedChanged = clock.speed() != lastSpeed || speedFlag;
     if (speedChanged && lastSpeed >= 0 && ! entryPending && hasSeen)
     {
         // A new count grid: no step at the change; the next boundary of the new speed gives one.
-        seen = clock.countAt (blockPosition);
-        nextCrossing = BlockTiming::never;
-        lastGeneration = -1;
+        seen = clock.countAt (timing.positionAt (sample));
+        findNextCrossing (timing, sample);
     }
     lastSpeed = clock.speed();
+}
 
+void ChainerPlayer::beginBlock (const BlockTiming& timing) noexcept
+{
     if (entryPending)
         evaluateEntry (timing);
 
     if (timing.generation != lastGeneration || nextCrossing < timing.start)
         findNextCrossing (timing, timing.start);
+}
+
+void ChainerPlayer::readShape (SequencerModels& models) noexcept
+{
+    const auto settings = models.chainerSettings (index);
+    direction = settings.direction;
+    length = juce::jlimit (0, 126, settings.size) + 2;
 }
 
 void ChainerPlayer::evaluateEntry (const BlockTiming& timing) noexcept
@@ -109,13 +113,15 @@ bool ChainerPlayer::handleEvent (const BlockTiming& timing, SequencerModels& mod
             nextCrossing = BlockTiming::never;
             return started;
         }
-        seen = count;
+        // Counts shorter than a sample (absurd tempos) are taken one per sample, the latest.
+        const auto reachedCount = clock.countAt (timing.positionAt (sample + 1));
+        seen = count < reachedCount ? reachedCount : count;
         if (pendingStart >= 0)   // only at absurd tempos: counts shorter than the start delay
         {
             startChainStep (models);
             started = true;
         }
-        schedule (sample + startDelay, count, -1.0);
+        schedule (sample + startDelay, seen, -1.0);
         findNextCrossing (timing, sample + 1);
     }
     return started;
@@ -134,6 +140,7 @@ void ChainerPlayer::startChainStep (SequencerModels& models) noexcept
         ++wraps;
     }
 
+    readShape (models);
     currentChainStep = chainStepForCount (stepCounter, direction, length, wraps);
     currentCountPhase = pendingCountPhase;
     pendingStart = -1;

@@ -22,7 +22,10 @@ public:
     // The host position jumped: the next block takes the count it lands in.
     void markJump() noexcept { entryPending = true; }
 
-    void beginBlock (const BlockTiming& timing, SequencerModels& models) noexcept;
+    // Reads the unit's speed as of `sample`; a changed speed moves the count grid.
+    void poll (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept;
+    // Takes the count the transport is in after a reset or a jump, and follows tempo changes.
+    void beginBlock (const BlockTiming& timing) noexcept;
 
     // Next absolute sample at which this chainer has something to do, or never.
     juce::int64 nextEventSample() const noexcept
@@ -43,6 +46,7 @@ private:
     void evaluateEntry (const BlockTiming& timing) noexcept;
     void schedule (juce::int64 sample, ChainerClock::Count count, double countPhase) noexcept;
     void startChainStep (SequencerModels& models) noexcept;
+    void readShape (SequencerModels& models) noexcept;
     void findNextCrossing (const BlockTiming& timing, juce::int64 from) noexcept;
 
     const int index;

@@ -25,7 +25,8 @@ void GridBlockPlayer::restart (juce::int64 sample, double phase) noexcept
 
 int GridBlockPlayer::nextSlot (int size) const noexcept
 {
-    return (lastStep + 1) % (juce::jlimit (0, 7, size) + 1);
+    const int next = lastStep + 1;
+    return next > juce::jlimit (0, 7, size) ? 0 : next;
 }
 
 void GridBlockPlayer::drawHumanize() noexcept
@@ -60,14 +61,14 @@ bool GridBlockPlayer::reached (const Shape& shape, double offset, juce::int64 sa
     return x >= 0.0 && (lastStep < 0 || slotOf (x, juce::jlimit (0, 7, shape.size)) > lastStep);
 }
 
-juce::int64 GridBlockPlayer::nextStepSample (const Shape& shape, juce::int64 blockStart) const noexcept
+juce::int64 GridBlockPlayer::nextStepSample (const Shape& shape, juce::int64 earliest) const noexcept
 {
     const int size = juce::jlimit (0, 7, shape.size);
     if (lastStep >= size || ! (blockClock.increment() > 0.0))
         return BlockTiming::never;
 
     const double offset = offsetFor (shape);
-    const juce::int64 from = juce::jmax (searchFrom, blockStart);
+    const juce::int64 from = juce::jmax (searchFrom, earliest);
     const double target = (lastStep < 0 ? 0.0 : (double) (lastStep + 1) / slotScale) - offset;
     const double phase = shape.swing != nullptr ? shape.swing->inverse (target) : target;
     if (phase > 1.0)

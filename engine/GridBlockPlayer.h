@@ -33,8 +33,8 @@ public:
     // The slot position that comes next (0..size).
     int nextSlot (int size) const noexcept;
 
-    // First sample >= the block start at which the next step starts; never when none will.
-    juce::int64 nextStepSample (const Shape& shape, juce::int64 blockStart) const noexcept;
+    // First sample >= `from` at which the next step starts; never when none will.
+    juce::int64 nextStepSample (const Shape& shape, juce::int64 from) const noexcept;
 
     // Takes the step that starts at `sample` (found by nextStepSample with the same
     // shape) and returns its step index for the block's direction.

@@ -10,6 +10,7 @@ GridModeEngine::GridModeEngine()
 
 void GridModeEngine::prepare (double sampleRate, juce::int64 seed) noexcept
 {
+    pollPending = true;
     juce::Random seeds (seed);
     for (auto& c : chainers)
         c.prepare (seeds.nextInt64());
@@ -19,6 +20,7 @@ void GridModeEngine::prepare (double sampleRate, juce::int64 seed) noexcept
 
 void GridModeEngine::reset() noexcept
 {
+    pollPending = true;
     for (auto& c : chainers)
         c.reset();
     for (auto& t : tracks)
@@ -40,49 +42,97 @@ void GridModeEngine::updateSwing (SequencerModels& models) noexcept
     swingShaper.setFactor (h == 0.5 ? 1.0 : 0.51 + (1.49 - 0.51) * h);
 }
 
+void GridModeEngine::refreshEventTimes() noexcept
+{
+    for (size_t i = 0; i < chainers.size(); ++i)
+        eventTimes[i] = chainers[i].nextEventSample();
+    for (size_t i = 0; i < tracks.size(); ++i)
+        eventTimes[chainers.size() + i] = tracks[i].nextEventSample();
+}
+
+juce::int64 GridModeEngine::earliestEvent() const noexcept
+{
+    juce::int64 sample = nextPoll;
+    for (auto t : eventTimes)
+        sample = t < sample ? t : sample;
+    return sample;
+}
+
 void GridModeEngine::startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept
 {
+    juce::int64 earliest = BlockTiming::never;
+    for (int c = 0; c < SequencerModels::numChainers; ++c)
+        earliest = juce::jmin (earliest, eventTimes[(size_t) c]);
+    if (earliest > sample)
+        return;
     for (int c = 0; c < SequencerModels::numChainers; ++c)
     {
+        if (eventTimes[(size_t) c] > sample)
+            continue;
         auto& chainer = chainers[(size_t) c];
         bool started = false;
         for (int guard = 0; guard < 4 && chainer.nextEventSample() <= sample; ++guard)
             started = chainer.handleEvent (context.timing, context.models, sample) || started;
+        eventTimes[(size_t) c] = chainer.nextEventSample();
         if (! started)
             continue;
-        for (auto& t : tracks)
-            if (t.masterChainer() == c)
-                t.startChainStep (context, sample);
+        for (size_t t = 0; t < tracks.size(); ++t)
+            if (tracks[t].masterChainer() == c)
+            {
+                tracks[t].startChainStep (context, sample);
+                eventTimes[chainers.size() + t] = tracks[t].nextEventSample();
+            }
     }
+}
+
+void GridModeEngine::poll (const TrackBlockContext& context, juce::int64 sample) noexcept
+{
+    updateSwing (context.models);
+    for (auto& t : tracks)
+        t.poll (context, sample);
+    nextPoll = (sample / pollInterval + 1) * pollInterval;
+    pollPending = false;
 }
 
 void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models, ActiveNoteList& notes,
                               BlockEventList& out, bool globalMute) noexcept
 {
-    updateSwing (models);
-    for (auto& c : chainers)
-        c.beginBlock (timing, models);
-
     const TrackBlockContext context { timing, models, notes, out, curves, swingShaper, chainers, globalMute };
-    for (auto& t : tracks)
-        t.beginBlock (context);
+    const bool pollAtStart = pollPending || nextPoll <= timing.start;
+    for (auto& c : chainers)
+    {
+        c.poll (timing, models, timing.start);
+        c.beginBlock (timing);
+    }
+    if (pollAtStart)
+        poll (context, timing.start);
+    else
+        for (auto& t : tracks)
+            t.retime (context);
+    refreshEventTimes();
 
     const juce::int64 end = timing.end();
     for (int guard = 0; guard < 1000000; ++guard)
     {
-        juce::int64 sample = BlockTiming::never;
-        for (const auto& c : chainers)
-            sample = juce::jmin (sample, c.nextEventSample());
-        for (const auto& t : tracks)
-            sample = juce::jmin (sample, t.nextEventSample());
+        juce::int64 sample = earliestEvent();
         if (sample >= end)
             break;
         sample = juce::jmax (sample, timing.start);
 
         notes.endNotesBefore (out, sample, timing.start);
+        if (sample >= nextPoll)
+        {
+            poll (context, sample);
+            refreshEventTimes();
+        }
         startChainSteps (context, sample);
-        for (auto& t : tracks)
-            if (t.nextEventSample() <= sample)
-                t.handleEvent (context, sample);
+        for (size_t t = 0; t < tracks.size(); ++t)
+        {
+            auto& time = eventTimes[chainers.size() + t];
+            if (time > sample)
+                continue;
+            tracks[t].handleEvent (context, sample);
+            time = tracks[t].nextEventSample();
+        }
     }
 }

@@ -9,6 +9,12 @@
 class GridModeEngine
 {
 public:
+    // Chainers read their speed in every block. Tracks read their timing values
+    // (snapshot, master chainer, block size, shift, swing, humanize) at every
+    // multiple of this many samples and at each chain step, so that the cost does
+    // not grow with the number of host blocks; a step's values are read when it plays.
+    static constexpr int pollInterval = 2048;
+
     GridModeEngine();
 
     void prepare (double sampleRate, juce::int64 seed) noexcept;
@@ -25,10 +31,17 @@ public:
 
 private:
     void updateSwing (SequencerModels& models) noexcept;
+    void poll (const TrackBlockContext& context, juce::int64 sample) noexcept;
+    void refreshEventTimes() noexcept;
+    juce::int64 earliestEvent() const noexcept;
     void startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept;
 
     std::array<ChainerPlayer, SequencerModels::numChainers> chainers;
     std::array<GridTrackPlayer, SequencerModels::numTracks> tracks;
     CurveTables curves;
     SwingShaper swingShaper;
+    // Each player's next event, chainers first: the loop scans these instead of the players.
+    std::array<juce::int64, SequencerModels::numChainers + SequencerModels::numTracks> eventTimes {};
+    bool pollPending = true;
+    juce::int64 nextPoll = 0;
 };

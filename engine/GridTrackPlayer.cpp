@@ -26,7 +26,7 @@ void GridTrackPlayer::prepare (double sampleRate, juce::int64 seed) noexcept
     nextStep = BlockTiming::never;
 }
 
-int GridTrackPlayer::followChainStep (const TrackBlockContext& c) noexcept
+int GridTrackPlayer::followChainStep (const TrackBlockContext& c, bool readBlock) noexcept
 {
     const int chainStep = juce::jmax (c.chainers[(size_t) master].chainStep(), 0);
     const int stepSnapshot = c.models.chainStepSnapshot (master, chainStep) - 1;
@@ -37,24 +37,41 @@ int GridTrackPlayer::followChainStep (const TrackBlockContext& c) noexcept
         showPosition = stepSnapshot == ownSnapshot;
         snapshot = stepSnapshot;
     }
-    return c.models.chainStepBlock (master, chainStep);
+    return readBlock ? c.models.chainStepBlock (master, chainStep) : currentBlock;
 }
 
-void GridTrackPlayer::beginBlock (const TrackBlockContext& c) noexcept
+void GridTrackPlayer::readOwnSnapshot (const TrackBlockContext& c) noexcept
 {
     ownSnapshot = clampIndex (c.models.snapLink (index) ? c.models.trackSnapshot (0)
                                                         : c.models.trackSnapshot (index));
+}
+
+void GridTrackPlayer::poll (const TrackBlockContext& c, juce::int64 sample) noexcept
+{
+    readOwnSnapshot (c);
     master = clampIndex (c.models.masterChainer (index, ownSnapshot));
-    followChainStep (c);
+    followChainStep (c, false);
 
     if (! playingBlock())
     {
         nextStep = BlockTiming::never;
         return;
     }
-    blockPlayer.clock().setRate (c.timing, c.models.blockSize (index, snapshot, currentBlock),
-                                 c.chainers[(size_t) master].speedIndex());
-    refreshNextStep (c);
+    blockPlayer.clock().setRate (c.timing.tempo, c.models.blockSize (index, snapshot, currentBlock),
+                                 c.chainers[(size_t) master].speedIndex(), sample);
+    refreshNextStep (c, sample);
+}
+
+void GridTrackPlayer::retime (const TrackBlockContext& c) noexcept
+{
+    if (! playingBlock())
+        return;
+    auto& clock = blockPlayer.clock();
+    if (clock.setRate (c.timing.tempo, clock.size(), c.chainers[(size_t) master].speedIndex(), c.timing.start))
+    {
+        shapeInputs.increment = blockPlayer.clock().increment();
+        nextStep = blockPlayer.nextStepSample (shape, c.timing.start);
+    }
 }
 
 void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sample) noexcept
@@ -63,12 +80,13 @@ void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sa
         c.models.setBlockPosition (index, currentBlock, -1);
 
     waitingForChainStep = false;
-    currentBlock = followChainStep (c);
+    readOwnSnapshot (c);
+    currentBlock = followChainStep (c, true);
 
     const int size = clampIndex (c.models.blockSize (index, snapshot, clampIndex (currentBlock)));
     const double countPhase = c.chainers[(size_t) master].stepCountPhase();
     blockPlayer.restart (sample, countPhase >= 0.0 ? countPhase * blockStartTable[size] : 0.0);
-    blockPlayer.clock().setRate (c.timing, size, c.chainers[(size_t) master].speedIndex());
+    blockPlayer.clock().setRate (c.timing.tempo, size, c.chainers[(size_t) master].speedIndex(), sample);
 
     if (! playingBlock())
     {
@@ -77,7 +95,7 @@ void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sa
         nextStep = BlockTiming::never;
         return;
     }
-    findNextStep (c);
+    findNextStep (c, sample);
 }
 
 GridTrackPlayer::ShapeInputs GridTrackPlayer::readShapeInputs (const TrackBlockContext& c) const noexcept
@@ -109,7 +127,7 @@ GridBlockPlayer::Shape GridTrackPlayer::shapeFor (const TrackBlockContext& c, co
     return s;
 }
 
-void GridTrackPlayer::findNextStep (const TrackBlockContext& c) noexcept
+void GridTrackPlayer::findNextStep (const TrackBlockContext& c, juce::int64 from) noexcept
 {
     if (! playingBlock())
     {
@@ -118,10 +136,10 @@ void GridTrackPlayer::findNextStep (const TrackBlockContext& c) noexcept
     }
     shapeInputs = readShapeInputs (c);
     shape = shapeFor (c, shapeInputs);
-    nextStep = blockPlayer.nextStepSample (shape, c.timing.start);
+    nextStep = blockPlayer.nextStepSample (shape, from);
 }
 
-void GridTrackPlayer::refreshNextStep (const TrackBlockContext& c) noexcept
+void GridTrackPlayer::refreshNextStep (const TrackBlockContext& c, juce::int64 from) noexcept
 {
     // The next step's sample only changes with what shapes it.
     const auto inputs = readShapeInputs (c);
@@ -129,7 +147,7 @@ void GridTrackPlayer::refreshNextStep (const TrackBlockContext& c) noexcept
         return;
     shapeInputs = inputs;
     shape = shapeFor (c, shapeInputs);
-    nextStep = blockPlayer.nextStepSample (shape, c.timing.start);
+    nextStep = blockPlayer.nextStepSample (shape, from);
 }
 
 void GridTrackPlayer::handleEvent (const TrackBlockContext& c, juce::int64 sample) noexcept
@@ -140,7 +158,7 @@ void GridTrackPlayer::handleEvent (const TrackBlockContext& c, juce::int64 sampl
         c.models.setBlockPosition (index, currentBlock, showPosition ? step : -1);
         rolls.clear();
         playStep (c, step, sample);
-        findNextStep (c);
+        findNextStep (c, sample + 1);
         return;
     }
     if (nextRoll() <= sample)

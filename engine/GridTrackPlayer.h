@@ -37,7 +37,11 @@ public:
         nextStep = BlockTiming::never;
     }
 
-    void beginBlock (const TrackBlockContext& context) noexcept;
+    // Reads what the models say about the track's timing (snapshot, master
+    // chainer, block size, shift, swing, humanize) as of `sample`.
+    void poll (const TrackBlockContext& context, juce::int64 sample) noexcept;
+    // Follows a tempo change at the start of the block.
+    void retime (const TrackBlockContext& context) noexcept;
     int masterChainer() const noexcept { return master; }
 
     // A chain step of the master chainer starts at `sample`.
@@ -67,10 +71,11 @@ private:
 
     bool playingBlock() const noexcept { return ! waitingForChainStep && currentBlock >= 0 && currentBlock < 8; }
     juce::int64 nextRoll() const noexcept { return rolls.empty() ? BlockTiming::never : rolls.front().due; }
-    int followChainStep (const TrackBlockContext& context) noexcept;
+    int followChainStep (const TrackBlockContext& context, bool readBlock) noexcept;
     GridBlockPlayer::Shape shapeFor (const TrackBlockContext& context, const ShapeInputs& inputs) const noexcept;
-    void findNextStep (const TrackBlockContext& context) noexcept;
-    void refreshNextStep (const TrackBlockContext& context) noexcept;
+    void readOwnSnapshot (const TrackBlockContext& context) noexcept;
+    void findNextStep (const TrackBlockContext& context, juce::int64 from) noexcept;
+    void refreshNextStep (const TrackBlockContext& context, juce::int64 from) noexcept;
     void playStep (const TrackBlockContext& context, int step, juce::int64 sample) noexcept;
     void playRollHit (const TrackBlockContext& context, juce::int64 sample) noexcept;
 

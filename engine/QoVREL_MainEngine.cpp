@@ -127,7 +127,7 @@ void QoVREL_MainEngine::process (const EngineTransport& transport, const juce::M
 void QoVREL_MainEngine::processBlock (const EngineTransport& transport, const juce::MidiBuffer& notesIn,
                                       std::vector<ParameterChange>& parameterChanges, int numSamples) noexcept
 {
-    if (resetRequested.exchange (false))
+    if (resetRequested.load (std::memory_order_relaxed) && resetRequested.exchange (false))
     {
         activeNotes.stopAll (blockEvents, 1);
         reset();

@@ -23,7 +23,7 @@
 //   changing from call to call). `notesIn` holds the block's incoming note-ons
 //   (for the key maps); `midiOut` receives the generated notes at positions
 //   0..numSamples-1 and should have room reserved (MidiBuffer::ensureSize,
-//   e.g. 2048 bytes) so that adding events does not allocate; `parameterChanges`
+//   e.g. 16384 bytes) so that adding events does not allocate; `parameterChanges`
 //   receives the key maps' parameter changes in the order they arise and only
 //   grows within its reserved capacity (reserve 64). Takes no lock, makes no
 //   system call that can block and, with the buffers reserved, allocates nothing.

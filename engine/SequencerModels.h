@@ -117,20 +117,24 @@ public:
         ChainerSettings s;
         if (inRange (c, numChainers))
         {
-            const auto& snap = chainerData.units[(size_t) c].currentSnapshotRecord();
+            const auto& snap = currentChainerSnapshot (c);
             s.direction = snap.direction.get();
             s.size = snap.size.get();
             s.speed = snap.speed.get();
         }
         return s;
     }
+    int chainerSpeed (int c) const noexcept
+    {
+        return inRange (c, numChainers) ? currentChainerSnapshot (c).speed.get() : 2;
+    }
     int chainStepBlock (int c, int k) const noexcept
     {
-        return inRange (c, numChainers) ? chainerData.units[(size_t) c].currentSnapshotRecord().stepBlock[at (k, numChainSteps)].get() : 0;
+        return inRange (c, numChainers) ? currentChainerSnapshot (c).stepBlock[at (k, numChainSteps)].get() : 0;
     }
     int chainStepSnapshot (int c, int k) const noexcept
     {
-        return inRange (c, numChainers) ? chainerData.units[(size_t) c].currentSnapshotRecord().stepSnapshot[at (k, numChainSteps)].get() : 0;
+        return inRange (c, numChainers) ? currentChainerSnapshot (c).stepSnapshot[at (k, numChainSteps)].get() : 0;
     }
     // Reads and clears the unit's speed-changed flag.
     bool takeSpeedChanged (int c) noexcept
@@ -157,6 +161,12 @@ public:
 private:
     static bool inRange (int i, int size) noexcept { return i >= 0 && i < size; }
     static size_t at (int i, int size) noexcept { return (size_t) (i < 0 ? 0 : (i >= size ? size - 1 : i)); }
+
+    const ChainerSnapshot& currentChainerSnapshot (int c) const noexcept
+    {
+        const auto& unit = chainerData.units[(size_t) c];
+        return unit.snapshots[at (unit.currentSnapshot.get(), 8)];
+    }
 
     const GridBlock* block (int t, int snapshot, int b) const noexcept
     {

@@ -18,6 +18,9 @@ std::unique_ptr<juce::XmlElement> StateContainer::readXml (const void* data, int
     if (! juce::CharPointer_UTF8::isValidString (bytes + headerSize, (int) length))
         return {};
 
+    if (nestingDepth (bytes + headerSize, (int) length) > maxNestingDepth)
+        return {};
+
     const auto text = juce::String::fromUTF8 (bytes + headerSize, (int) length);
 
     // The framework's parser accepts a document cut inside its root tag.
@@ -34,4 +37,27 @@ std::unique_ptr<juce::XmlElement> StateContainer::readXml (const void* data, int
         return {};
 
     return xml;
+}
+
+int StateContainer::nestingDepth (const char* text, int numBytes) noexcept
+{
+    int depth = 0, deepest = 0;
+
+    for (int i = 0; i < numBytes && text[i] != 0; ++i)
+    {
+        if (text[i] == '<' && i + 1 < numBytes)
+        {
+            const char next = text[i + 1];
+            if (next == '/')
+                --depth;
+            else if (next != '?' && next != '!')
+                deepest = juce::jmax (deepest, ++depth);
+        }
+        else if (text[i] == '/' && i + 1 < numBytes && text[i + 1] == '>')
+        {
+            --depth;
+        }
+    }
+
+    return deepest;
 }

@@ -1,4 +1,7 @@
 #include "gui/editor/ExternalOpener.h"
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -26,9 +29,17 @@ bool ExternalOpener::open (const juce::String& target)
 bool ExternalOpener::launchWithSystem (const juce::String& target)
 {
    #if JUCE_LINUX || JUCE_BSD
-    // The program is not waited for; it outlives the ChildProcess object.
-    juce::ChildProcess process;
-    return process.start (juce::StringArray { "xdg-open", target }, 0);
+    // Kept until they end, so finished openers are reaped and leave no zombies.
+    static std::vector<std::unique_ptr<juce::ChildProcess>> running;
+    running.erase (std::remove_if (running.begin(), running.end(),
+                                   [] (const auto& p) { return ! p->isRunning(); }),
+                   running.end());
+
+    auto process = std::make_unique<juce::ChildProcess>();
+    if (! process->start (juce::StringArray { "xdg-open", target }, 0))
+        return false;
+    running.push_back (std::move (process));
+    return true;
    #else
     if (juce::File::isAbsolutePath (target))
         return juce::File (target).startAsProcess();

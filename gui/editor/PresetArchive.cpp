@@ -1,4 +1,19 @@
 #include "gui/editor/PresetArchive.h"
+#include <cstdio>
+
+namespace
+{
+    // rename() replaces the target in one step where the system allows it, so
+    // the old archive is never deleted before the new one is in place.
+    bool replaceWith (juce::TemporaryFile& temporary, const juce::File& target)
+    {
+       #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
+        if (std::rename (temporary.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0)
+            return true;
+       #endif
+        return temporary.overwriteTargetFileWithTemporary();
+    }
+}
 
 bool PresetArchive::write (const juce::XmlElement& state, const juce::String& entryName, const juce::File& archive)
 {
@@ -22,7 +37,7 @@ bool PresetArchive::write (const juce::XmlElement& state, const juce::String& en
             return false;
     }
 
-    return temporary.overwriteTargetFileWithTemporary();
+    return replaceWith (temporary, archive);
 }
 
 std::unique_ptr<juce::String> PresetArchive::readFirstEntryText (const juce::File& archive)

@@ -86,13 +86,29 @@ void QoMainMenuHandler::showMainMenuAsync (juce::Rectangle<int> area, juce::Comp
     if (parent == nullptr)
         return;
 
-    const auto options = juce::PopupMenu::Options()
-                             .withMinimumWidth ((int) ((float) area.getWidth() * 0.23f))
-                             .withStandardItemHeight ((int) ((float) area.getHeight() * 0.06f))
-                             .withMaximumNumColumns (16)
-                             .withTargetComponent (target)
-                             .withParentComponent (parent);
-    buildMainMenu().showMenuAsync (options, resultCallback (liveHandler));
+    buildMainMenu().showMenuAsync (mainMenuOptions (area, target, parent), resultCallback (liveHandler));
+}
+
+juce::PopupMenu::Options QoMainMenuHandler::mainMenuOptions (juce::Rectangle<int> area, juce::Component* target,
+                                                             juce::Component* parent)
+{
+    return juce::PopupMenu::Options()
+        .withMinimumWidth ((int) ((float) area.getWidth() * 0.23f))
+        .withStandardItemHeight ((int) ((float) area.getHeight() * 0.06f))
+        .withMaximumNumColumns (16)
+        .withTargetComponent (target)
+        .withParentComponent (parent);
+}
+
+juce::PopupMenu::Options QoMainMenuHandler::presetMenuOptions (juce::Rectangle<int> area, juce::Component* target,
+                                                               juce::Component* parent)
+{
+    return juce::PopupMenu::Options()
+        .withMinimumWidth ((int) ((float) area.getWidth() * 0.2f))
+        .withStandardItemHeight ((int) ((float) area.getHeight() * 0.06f))
+        .withMaximumNumColumns (8)
+        .withTargetComponent (target)
+        .withParentComponent (parent);
 }
 
 //==============================================================================
@@ -179,13 +195,7 @@ void QoMainMenuHandler::showPresetMenuAsync (juce::Rectangle<int> area, juce::Co
         return;
 
     auto menu = buildPresetMenu (juce::File (folder), currentPresetFile);
-    const auto options = juce::PopupMenu::Options()
-                             .withMinimumWidth ((int) ((float) area.getWidth() * 0.2f))
-                             .withStandardItemHeight ((int) ((float) area.getHeight() * 0.06f))
-                             .withMaximumNumColumns (8)
-                             .withTargetComponent (target)
-                             .withParentComponent (parent);
-    menu.showMenuAsync (options, resultCallback (liveHandler));
+    menu.showMenuAsync (presetMenuOptions (area, target, parent), resultCallback (liveHandler));
 }
 
 juce::String QoMainMenuHandler::getPresetPathForMenuId (int id, const juce::String& currentPresetFile,

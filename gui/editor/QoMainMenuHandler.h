@@ -42,6 +42,11 @@ public:
     static float zoomFactor (int id);
 
     juce::PopupMenu buildMainMenu() const;
+    // Menus grow with the window: their sizes are fractions of the editor's area.
+    static juce::PopupMenu::Options mainMenuOptions (juce::Rectangle<int> area, juce::Component* target,
+                                                     juce::Component* parent);
+    static juce::PopupMenu::Options presetMenuOptions (juce::Rectangle<int> area, juce::Component* target,
+                                                       juce::Component* parent);
     void showMainMenuAsync (juce::Rectangle<int> area, juce::Component* target, juce::Component* parent);
 
     juce::PopupMenu buildPresetMenu (const juce::File& folder, const juce::String& currentPresetFile);

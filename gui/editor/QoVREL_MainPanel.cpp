@@ -5,7 +5,7 @@ QoVREL_MainPanel::QoVREL_MainPanel (juce::AudioProcessorValueTreeState& valueTre
                                     juce::UndoManager& undoManager, juce::ValueTree mainTree,
                                     VrelGridModeData* gridModel, VrelGridModeChainerData* chainerModel,
                                     juce::Value& presetNameSource)
-    : gridPage (valueTreeState, &undoManager, mainTree, gridModel, chainerModel),
+    : gridPage (valueTreeState, undoManager, mainTree, gridModel, chainerModel),
       parameters (valueTreeState)
 {
     trackSelectValue = valueTreeState.getRawParameterValue ("trksel");
@@ -39,7 +39,7 @@ QoVREL_MainPanel::~QoVREL_MainPanel()
     tabbedComponent.clearTabs();
 }
 
-void QoVREL_MainPanel::setUpSwitch (juce::TextButton& button, const juce::String& name, const juce::String& tooltip,
+void QoVREL_MainPanel::setUpSwitch (MappableButton& button, const juce::String& name, const juce::String& tooltip,
                                     const juce::String& parameterId,
                                     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>& attachment)
 {
@@ -53,6 +53,7 @@ void QoVREL_MainPanel::setUpSwitch (juce::TextButton& button, const juce::String
     button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff454545));
     button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff17a9eb));
     attachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (parameters, parameterId, button);
+    button.setParameterId (parameterId);
 }
 
 void QoVREL_MainPanel::paint (juce::Graphics& g)

@@ -4,6 +4,7 @@
 #include "gui/editor/QoVREL_TooltipPanel.h"
 #include "gui/grid/QoVREL_GridMode_MainPanel.h"
 #include "gui/look/QoCLAF_MuteButton.h"
+#include "gui/widgets/MappableButton.h"
 #include "gui/widgets/QoVrel_GuiBase.h"
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -30,14 +31,14 @@ public:
     QoVREL_GridMode_MainPanel gridPage;
     QoVREL_MenuPanel menuBar;
     QoVREL_TooltipPanel tooltipBar;
-    juce::TextButton muteButton;
-    juce::TextButton thruButton;
+    MappableButton muteButton;
+    MappableButton thruButton;
     juce::Path separatorPath;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> muteAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> thruAttachment;
 
 private:
-    void setUpSwitch (juce::TextButton& button, const juce::String& name, const juce::String& tooltip,
+    void setUpSwitch (MappableButton& button, const juce::String& name, const juce::String& tooltip,
                       const juce::String& parameterId,
                       std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>& attachment);
 

@@ -3,6 +3,7 @@
 #include "gui/look/QoCLAF_InfoSvgLabel.h"
 #include "gui/look/QoCLAF_TooltipLabel.h"
 #include "gui/widgets/QoVrel_GuiBase.h"
+#include "gui/widgets/TooltipComponent.h"
 
 // The bottom bar: an info icon and the tooltip of the control under the
 // mouse, in place of floating tooltip windows.
@@ -21,7 +22,7 @@ public:
     juce::Rectangle<int> iconArea;
     juce::Rectangle<int> tooltipArea;
     juce::Label infoLabel;
-    juce::Label tooltip { "tooltip" };
+    TooltipComponent tooltip;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoVREL_TooltipPanel)

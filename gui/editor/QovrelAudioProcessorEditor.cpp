@@ -20,11 +20,6 @@ namespace
                "VST is a trademark of Steinberg Media Technologies GmbH\n"
                "Audio Units is a trademark of Apple Inc";
     }
-
-    bool canWriteInto (const juce::File& folder)
-    {
-        return folder.hasWriteAccess();
-    }
 }
 
 QovrelAudioProcessorEditor::QovrelAudioProcessorEditor (QovrelAudioProcessor& processor, juce::ValueTree mainTree,
@@ -98,6 +93,11 @@ void QovrelAudioProcessorEditor::dismissPopups()
 juce::PluginHostType::HostType QovrelAudioProcessorEditor::currentHostType() const
 {
     return juce::PluginHostType().type;
+}
+
+bool QovrelAudioProcessorEditor::folderIsWritable (const juce::File& folder) const
+{
+    return folder.hasWriteAccess();
 }
 
 bool QovrelAudioProcessorEditor::hostMayResize (juce::PluginHostType::HostType host)
@@ -389,7 +389,7 @@ void QovrelAudioProcessorEditor::savePreset (bool asNew)
     }
 
     const juce::File archive = juce::File (processorRef.currentPresetFile).withFileExtension (archiveExtension);
-    if (! canWriteInto (archive.getParentDirectory()))
+    if (! folderIsWritable (archive.getParentDirectory()))
     {
         showFolderPermissionDenied();
         return;
@@ -411,7 +411,7 @@ void QovrelAudioProcessorEditor::savePresetToChosenFile (const juce::FileChooser
 
 void QovrelAudioProcessorEditor::savePresetToFile (const juce::File& chosen)
 {
-    if (! canWriteInto (chosen.getParentDirectory()))
+    if (! folderIsWritable (chosen.getParentDirectory()))
     {
         showFolderPermissionDenied();
         return;

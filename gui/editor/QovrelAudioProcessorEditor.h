@@ -68,7 +68,7 @@ public:
     void launchQuestion (std::unique_ptr<juce::Component> window, juce::Rectangle<int> pointAt,
                          juce::Colour background, juce::Colour outline);
 
-    // MIDI learn, for the widgets.
+    // MIDI learn for the widgets, on the processor.
     void armMidiLearn (const juce::String& parameterId) override;
     void unlearnMidiCc (const juce::String& parameterId) override;
     juce::Component& getAnchorComponent() override { return *this; }
@@ -89,6 +89,8 @@ public:
 protected:
     // The host as the framework identifies it; tests stand in for hosts it cannot see.
     virtual juce::PluginHostType::HostType currentHostType() const;
+    // Whether presets may be written into a folder (the file system's answer).
+    virtual bool folderIsWritable (const juce::File& folder) const;
 
 private:
     void makeResizable();

@@ -1,4 +1,5 @@
 #include "gui/grid/ChainerDirButton.h"
+#include "gui/widgets/MappableButton.h"
 
 ChainerDirButton::ChainerDirButton() : RadioGroupSelector (100, 2)
 {
@@ -14,7 +15,7 @@ ChainerDirButton::ChainerDirButton() : RadioGroupSelector (100, 2)
                            "Random direction without repeating same step pos" };
     for (int i = 0; i < 6; ++i)
     {
-        addButton (std::make_unique<juce::TextButton>(), texts[i], *lookAndFeel, colours, 0.8);
+        addButton (std::make_unique<MappableButton>(), texts[i], *lookAndFeel, colours, 0.8);
         getButton (i).setTooltip (tips[i]);
     }
     setButtonEdges (0, juce::Button::ConnectedOnRight);
@@ -26,8 +27,10 @@ ChainerDirButton::ChainerDirButton() : RadioGroupSelector (100, 2)
 
 void ChainerDirButton::selectByValue (float value) { selectValueWithin (value, 5); }
 
-void ChainerDirButton::afterAttach (const juce::String&)
+void ChainerDirButton::afterAttach (const juce::String& parameterId)
 {
+    for (auto* b : buttons)
+        static_cast<MappableButton*> (b)->setParameterId (parameterId);
     hiddenSlider.onValueChange = [] {};
 }
 

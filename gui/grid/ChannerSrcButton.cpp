@@ -1,4 +1,5 @@
 #include "gui/grid/ChannerSrcButton.h"
+#include "gui/widgets/MappableButton.h"
 #include "gui/grid/QoVREL_GridMode_MainPanel.h"
 
 ChannerSrcButton::ChannerSrcButton() : RadioGroupSelector (100, 1)
@@ -8,7 +9,7 @@ ChannerSrcButton::ChannerSrcButton() : RadioGroupSelector (100, 1)
     {
         const auto text = i < 3 ? juce::String (i + 1) : juce::String();
         const auto on = p[3 + i].darker (0.3f);
-        addButton (std::make_unique<juce::TextButton>(), text, *lookAndFeel,
+        addButton (std::make_unique<MappableButton>(), text, *lookAndFeel,
                    { p[1], p[11], on, juce::Colour (0xff656565), juce::Colour (0xff000000) }, 0.78);
     }
     using B = juce::Button;
@@ -34,9 +35,10 @@ void ChannerSrcButton::clickExtras()
         page->focusTrack (ownerIndex);
 }
 
-void ChannerSrcButton::afterAttach (const juce::String&)
+void ChannerSrcButton::afterAttach (const juce::String& parameterId)
 {
-    // MIDI learn of the master chainer comes with the learnable buttons.
+    for (auto* b : buttons)
+        static_cast<MappableButton*> (b)->setParameterId (parameterId);
 }
 
 void ChannerSrcButton::layoutButtons (int innerWidth, int innerHeight)

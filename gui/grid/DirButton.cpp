@@ -1,4 +1,5 @@
 #include "gui/grid/DirButton.h"
+#include "gui/widgets/MappableButton.h"
 #include "gui/grid/QoVREL_GridMode_MainPanel.h"
 
 DirButton::DirButton() : RadioGroupSelector (100, 1)
@@ -10,7 +11,7 @@ DirButton::DirButton() : RadioGroupSelector (100, 1)
                            "Random direction without repeating same step" };
     for (int i = 0; i < 4; ++i)
     {
-        addButton (std::make_unique<juce::TextButton>(), texts[i], *lookAndFeel, colours, 0.9);
+        addButton (std::make_unique<MappableButton>(), texts[i], *lookAndFeel, colours, 0.9);
         auto& b = getButton (i);
         b.setTooltip (tips[i]);
         b.onClick = [this, &b] {
@@ -23,6 +24,12 @@ DirButton::DirButton() : RadioGroupSelector (100, 1)
     setButtonEdges (2, juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
     setButtonEdges (3, juce::Button::ConnectedOnLeft);
     finishConstruction ("ArpMode");
+}
+
+void DirButton::afterAttach (const juce::String& parameterId)
+{
+    for (auto* b : buttons)
+        static_cast<MappableButton*> (b)->setParameterId (parameterId);
 }
 
 void DirButton::selectByValue (float value) { selectValueWithin (value, 3); }

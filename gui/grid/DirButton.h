@@ -13,6 +13,7 @@ public:
     void selectByValue (float value);
 
 protected:
+    void afterAttach (const juce::String& parameterId) override;
     void layoutButtons (int innerWidth, int innerHeight) override;
 
 private:

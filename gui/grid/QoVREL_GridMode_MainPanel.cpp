@@ -3,11 +3,11 @@
 #include "model/VrelGridModeData.h"
 
 QoVREL_GridMode_MainPanel::QoVREL_GridMode_MainPanel (juce::AudioProcessorValueTreeState& valueTreeState,
-                                                      juce::UndoManager* undoManager, juce::ValueTree mainTree,
+                                                      juce::UndoManager& undoManager, juce::ValueTree mainTree,
                                                       VrelGridModeData* model, VrelGridModeChainerData* chainerModel)
-    : trackPanels { { QoVREL_GridMode_TrackPanel (valueTreeState, undoManager, mainTree, model, 0),
-                      QoVREL_GridMode_TrackPanel (valueTreeState, undoManager, mainTree, model, 1),
-                      QoVREL_GridMode_TrackPanel (valueTreeState, undoManager, mainTree, model, 2) } },
+    : trackPanels { { QoVREL_GridMode_TrackPanel (valueTreeState, &undoManager, mainTree, model, 0),
+                      QoVREL_GridMode_TrackPanel (valueTreeState, &undoManager, mainTree, model, 1),
+                      QoVREL_GridMode_TrackPanel (valueTreeState, &undoManager, mainTree, model, 2) } },
       upperPanel (model, chainerModel),
       gridModel (model)
 {
@@ -22,8 +22,9 @@ QoVREL_GridMode_MainPanel::QoVREL_GridMode_MainPanel (juce::AudioProcessorValueT
 
     juce::Component::SafePointer<QoVREL_GridMode_MainPanel> safeThis (this);
     juce::Timer::callAfterDelay (startupFocusDelayMs, [safeThis] {
-        if (safeThis != nullptr)
-            safeThis->setFocusedTrack (safeThis->trackSelectorValue());
+        // Opening the editor keeps the saved chainer selection.
+        if (safeThis != nullptr && safeThis->trackSelectorValue() != safeThis->focusedTrack)
+            safeThis->applyFocus (safeThis->trackSelectorValue(), false);
     });
 }
 
@@ -54,15 +55,15 @@ void QoVREL_GridMode_MainPanel::setFocusedTrack (int track)
 {
     if (track == focusedTrack)
         return;
-    applyFocus (track);
+    applyFocus (track, true);
 }
 
 void QoVREL_GridMode_MainPanel::focusTrack (int track)
 {
-    applyFocus (track);
+    applyFocus (track, true);
 }
 
-void QoVREL_GridMode_MainPanel::applyFocus (int track)
+void QoVREL_GridMode_MainPanel::applyFocus (int track, bool showTracksChainer)
 {
     // After a refresh the track selector's value decides the focus; panels
     // reloading meanwhile must not overwrite it.
@@ -72,7 +73,9 @@ void QoVREL_GridMode_MainPanel::applyFocus (int track)
     for (auto& panel : trackPanels)
         panel.showFocus (track);
     upperPanel.showSetAllBoxForTrack (track);
-    upperPanel.showTrack (track, masterChainerOf (track));
+    const int chainer = showTracksChainer ? masterChainerOf (track)
+                                          : upperPanel.getChainerPanel().getSelector().getSelectedIndex();
+    upperPanel.showTrack (track, chainer);
 }
 
 void QoVREL_GridMode_MainPanel::showTrackWithChainer (int track)

@@ -22,7 +22,7 @@ public:
     static constexpr int focusTrackOneDelayMs = 300;
     static constexpr int refreshFocusDelayMs = 50;
 
-    QoVREL_GridMode_MainPanel (juce::AudioProcessorValueTreeState& valueTreeState, juce::UndoManager* undoManager,
+    QoVREL_GridMode_MainPanel (juce::AudioProcessorValueTreeState& valueTreeState, juce::UndoManager& undoManager,
                                juce::ValueTree mainTree, VrelGridModeData* gridModel,
                                VrelGridModeChainerData* chainerModel);
     ~QoVREL_GridMode_MainPanel() override;
@@ -58,7 +58,7 @@ public:
 
 private:
     void linkStepActiveValues (int track);
-    void applyFocus (int track);
+    void applyFocus (int track, bool showTracksChainer);
     int trackSelectorValue();
     int masterChainerOf (int track);
 

@@ -3,6 +3,7 @@
 #include "gui/grid/QoVREL_GridMode_MainPanel.h"
 #include "gui/editor/QovrelAudioProcessorEditor.h"
 #include "gui/look/TypefaceTable.h"
+#include "gui/widgets/AssignedCcText.h"
 #include "plugin/QovrelAudioProcessor.h"
 
 const juce::String SnapButtonBase::dragDescription { "snapshot" };
@@ -46,13 +47,12 @@ void SnapButtonBase::showLearnMenu()
     if (editor == nullptr)
         return;
 
-    const int cc = editor->processorRef.gridCcMap.findFirst (parameterId);
     juce::PopupMenu menu;
     menu.setLookAndFeel (&popupLook.get());
     menu.addItem (1, "Midi Learn");
     menu.addItem (2, "Midi UnLearn");
     menu.addSeparator();
-    menu.addItem (3, "Assigned CC: " + (cc >= 0 ? juce::String (cc) : juce::String ("--")), false);
+    menu.addItem (3, "Assigned CC: " + getAssignedCcText (editor->processorRef, parameterId), false);
 
     const int width = editor->getWidth();
     auto options = juce::PopupMenu::Options()
@@ -68,9 +68,9 @@ void SnapButtonBase::showLearnMenu()
         if (safeEditor == nullptr)
             return;
         if (result == 1)
-            safeEditor->processorRef.armMidiLearn (id);
+            safeEditor->armMidiLearn (id);
         else if (result == 2)
-            safeEditor->processorRef.unlearnMidiCc (id);
+            safeEditor->unlearnMidiCc (id);
     });
 }
 

@@ -41,6 +41,7 @@ void SnapshotPanel::attachToState (juce::AudioProcessorValueTreeState& valueTree
         linkAttachment.reset();
         linkAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ButtonAttachment> (valueTreeState, linkId,
                                                                                                 linkToggle);
+        linkToggle.setParameterId (linkId);
     }
     updateLinkState();
 }

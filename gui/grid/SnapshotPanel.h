@@ -3,6 +3,7 @@
 #include "gui/grid/SnapButton.h"
 #include "gui/look/QoCLAF_DirButton.h"
 #include "gui/look/QoCLAF_Label.h"
+#include "gui/widgets/MappableButton.h"
 
 // A track's snapshot choice "A".."H" with its title, and for tracks 2 and 3
 // the "Link To Trk1" switch that makes the track follow track 1's snapshot.
@@ -33,7 +34,7 @@ private:
     int trackIndex = 0;
     SnapButton snapshotSelector;
     juce::Label titleLabel;
-    juce::TextButton linkToggle;
+    MappableButton linkToggle;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> linkAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SnapshotPanel)

@@ -13,7 +13,11 @@ const juce::Colour boxOutlineColour (0xff707070);
 
 FxKnob::FxKnob() = default;
 
-FxKnob::~FxKnob() = default;
+FxKnob::~FxKnob()
+{
+    if (valueBox != nullptr)
+        valueBox->dismiss();
+}
 
 void FxKnob::mouseDown (const juce::MouseEvent& e)
 {
@@ -63,5 +67,6 @@ juce::CallOutBox* FxKnob::openValueWindow()
     box.setColour (juce::BubbleComponent::backgroundColourId, p);
     box.setColour (juce::BubbleComponent::outlineColourId, boxOutlineColour);
     box.setAlwaysOnTop (true);
+    valueBox = &box;
     return &box;
 }

@@ -35,6 +35,8 @@ private:
     juce::SharedResourcePointer<ColourPalette> palette;
     juce::SharedResourcePointer<QoCLAF_PresetButton> presetButtonLook;
     juce::SharedResourcePointer<QoCLAF_MidiLearnPopMenu> popMenuLook;
+    // The open value window's box, closed with the knob it points at.
+    juce::Component::SafePointer<juce::CallOutBox> valueBox;
     juce::String parameterId;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxKnob)

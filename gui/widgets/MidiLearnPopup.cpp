@@ -1,4 +1,5 @@
 #include "gui/widgets/MidiLearnPopup.h"
+#include "gui/look/QoCLAF_MidiLearnPopMenu.h"
 #include "gui/widgets/AssignedCcText.h"
 #include "gui/widgets/MidiLearnable.h"
 #include "gui/widgets/QoEditorAnchor.h"
@@ -45,7 +46,9 @@ bool MidiLearnPopup::show (juce::Component& control, juce::LookAndFeel& menuLook
     menu.showMenuAsync (makeOptions (control, editor),
                         [safeControl = juce::Component::SafePointer<juce::Component> (&control),
                          safeEditor = juce::Component::SafePointer<juce::Component> (&editor),
-                         offerInitialize] (int result)
+                         offerInitialize,
+                         // The open menu draws with it even if its control goes first.
+                         keepLookAlive = juce::SharedResourcePointer<QoCLAF_MidiLearnPopMenu>()] (int result)
                         {
                             onMidiLearnMenuResult (result, safeControl.getComponent(), safeEditor.getComponent(),
                                                    offerInitialize);

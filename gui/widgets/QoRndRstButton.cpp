@@ -1,7 +1,11 @@
 #include "gui/widgets/QoRndRstButton.h"
 #include "gui/widgets/MidiLearnPopup.h"
 
-QoRndRstButton::QoRndRstButton() : juce::TextButton (juce::String()) {}
+QoRndRstButton::QoRndRstButton() : juce::TextButton (juce::String())
+{
+    // Taking focus on the press would let the framework redraw it pressed.
+    setMouseClickGrabsKeyboardFocus (false);
+}
 
 QoRndRstButton::~QoRndRstButton() = default;
 
@@ -23,9 +27,13 @@ void QoRndRstButton::mouseDrag (const juce::MouseEvent&) {}
 void QoRndRstButton::mouseUp (const juce::MouseEvent& e)
 {
     if (e.mods.isPopupMenu())
+    {
         setState (juce::Button::buttonNormal);
-    else
-        juce::TextButton::mouseUp (e);
+        return;
+    }
+
+    // The press already did the work: the release only ends it, never as a click.
+    setState (isMouseOver (true) ? juce::Button::buttonOver : juce::Button::buttonNormal);
 }
 
 void QoRndRstButton::openMidiLearnPopup()

@@ -24,7 +24,7 @@ public:
     juce::String getMidiLearnId() const override { return triggerId; }
 
     void mouseDown (const juce::MouseEvent& e) override;
-    // Never lets the framework press the button while the mouse moves.
+    // Neither moving nor releasing the mouse presses or clicks it.
     void mouseDrag (const juce::MouseEvent& e) override;
     void mouseUp (const juce::MouseEvent& e) override;
 

@@ -62,7 +62,33 @@ void hostLoop (Harness& h)
     h.chain (1).speed = 3;
 }
 
+// Edits while playing, at samples where every host splits its block (as with
+// sample-accurate automation): speed, snapshot, shift, mute, swing and size.
+void liveEdits (Harness& h)
+{
+    referencePattern (h);
+    for (int t = 0; t < 3; ++t)
+        for (int b = 0; b < 8; ++b)
+            h.stepsOn (t, b, 1);
+    h.forcedSplits = { 30000, 61111, 90000, 123457, 150001, 200000, 251234 };
+    h.beforeBlock = [&h] (juce::int64 sample)
+    {
+        switch (sample)
+        {
+            case 30000:  h.chain (0).speed = 3; h.chainers.units[0].speedChanged = true; break;
+            case 61111:  h.grid.tracks[1].currentSnapshot = 1; break;
+            case 90000:  h.block (2, 1).shift[2] = 80.0f; h.block (2, 2).shift[1] = -60.0f; break;
+            case 123457: h.global.mute[0] = true; break;
+            case 150001: h.global.swing = 0.4; break;
+            case 200000: h.block (1, 0, 1).size = 6; h.block (1, 1, 1).size = 1; break;
+            case 251234: h.chainers.units[2].currentSnapshot = 1; h.chain (2, 1).speed = 4; break;
+            default: break;
+        }
+    };
+}
+
 const Scenario scenarios[] = {
+    { "liveEdits", liveEdits, 44100 * 8 },
     { "reference", referencePattern, 44100 * 8 },
     { "worstCase", worstCasePattern, 44100 * 6 },
     { "allSpeeds", allSpeeds, 44100 * 8 },
@@ -89,7 +115,7 @@ TEST_P (BlockSizeInvariance, SameEventsAtEveryBlockSize)
     const auto reference = run (scenario, fixedBlocks (4096));
     ASSERT_GT (reference.size(), 20u);
 
-    for (int size : { 1, 7, 32, 64, 512 })
+    for (int size : { 1, 7, 32, 64, 512, 8192 })
     {
         SCOPED_TRACE ("block size " + std::to_string (size));
         EXPECT_EQ (run (scenario, fixedBlocks (size)), reference);

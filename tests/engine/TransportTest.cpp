@@ -198,3 +198,54 @@ TEST (EngineTransport, StartSyncWaitsForABeat)
     unsynced.play (512, fixedBlocks (512));
     EXPECT_FALSE (unsynced.events.empty());
 }
+
+TEST (EngineTransport, NoChainStepStartsJustBeforeTheLoopEnd)
+{
+    Harness h;
+    oneNotePerBlock (h);
+    h.looping = true;
+    h.loopStart = 4.0;
+    h.loopEnd = 8.02;   // count 8 begins at 8.000625, inside the last 0.05 of the loop
+    h.prepare();
+    h.play ((juce::int64) (quarter * 8.02) + quarter * 2, fixedBlocks (256));
+    const auto ons = h.noteOns();
+    ASSERT_GE (ons.size(), 9u);
+    EXPECT_EQ (ons[7], on (154367, 39));                                 // count 7
+    EXPECT_EQ (ons[8].note, 36);                                         // after the jump: count 4
+    EXPECT_GT (ons[8].sample, (juce::int64) (quarter * 8.02));
+}
+
+TEST (EngineTransport, ExtremeNumbersNeitherCrashNorStickNotes)
+{
+    Harness h;
+    worstCasePattern (h);
+    h.block (0, 0).size = 99;       // damaged values reach the engine unclamped
+    h.block (0, 0).direction = -4;
+    h.block (0, 0).roll[0] = 40;
+    h.chain (0).size = 1000;
+    h.chain (0).speed = -3;
+    h.chain (1).stepBlock[0] = 55;
+    h.grid.tracks[2].snapshots[0].masterChainer = 31;
+    h.global.channel[3] = 99;
+    h.prepare();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct { double position, bpm, loopStart, loopEnd; int samples; } blocks[] = {
+        { 0.0, 1.0e7, 0.0, 1.0, 4096 }, { 1.0e12, 120.0, nan, nan, 512 }, { 3.0, 0.001, 2.0, 3.0, 65536 },
+        { 3.5, 120.0, 0.0, 1.0e300, 8192 }, { 4.0, 1.0e-300, 0.0, 4.0, 7 }, { 4.1, 999.0, 0.0, 0.0, 70000 },
+    };
+    for (const auto& b : blocks)
+    {
+        auto t = h.transportFor (b.position);
+        t.bpm = b.bpm;
+        t.looping = true;
+        t.loopStart = b.loopStart;
+        t.loopEnd = b.loopEnd;
+        h.processBlock (b.samples, t);
+    }
+    h.stop (64, 64);
+    int sounding = 0;
+    for (const auto& e : h.events)
+        sounding += e.isNoteOn() ? 1 : -1;
+    EXPECT_EQ (sounding, 0);
+    EXPECT_EQ (h.engine.getActiveNotes().size(), 0);
+}

@@ -49,6 +49,8 @@ extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv)
     settingsFolder.createDirectory();
     PluginSettingState::setSettingsFolderOverride (settingsFolder);
     processor = new QovrelAudioProcessor();
+    // The settings are read once, at construction; nothing here writes them.
+    settingsFolder.deleteRecursively();
 
     for (int i = 1; i < *argc; ++i)
     {
@@ -56,7 +58,6 @@ extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv)
         if (arg.startsWith ("--make-seeds="))
         {
             writeSeeds (juce::File (arg.fromFirstOccurrenceOf ("=", false, false)));
-            settingsFolder.deleteRecursively();
             std::_Exit (0);
         }
     }

@@ -1,5 +1,6 @@
 #include "tests/plugin/support/ProcessorFixture.h"
 #include "model/PatternTree.h"
+#include "plugin/StateContainer.h"
 #include <cstring>
 
 namespace
@@ -296,6 +297,28 @@ TEST_F (PluginStateTest, OversizedOrForeignTreesAreTakenWithoutCrashing)
     ASSERT_NE (again, nullptr);
     processor->randomiseStepValues();
     processor->copyTrackSnapshot (0, 1, 0, 0);
+}
+
+TEST_F (PluginStateTest, DeeplyNestedElementsAreRefusedBeforeParsing)
+{
+    makeEdits();
+    const auto before = processor->getStateXmlText();
+
+    juce::String deep ("<QOVRELFREE trksel=\"1\"><maintree>");
+    for (int i = 0; i < 100000; ++i)
+        deep << "<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep << "</a>";
+    deep << "</maintree></QOVRELFREE>";
+    const auto blob = rawContainer ("VC2!", (juce::uint32) deep.getNumBytesAsUTF8(), deep);
+
+    processor->setStateInformation (blob.getData(), (int) blob.getSize());
+    EXPECT_EQ (processor->getStateXmlText(), before);
+
+    const auto saved = saveState (*processor);
+    const auto* text = static_cast<const char*> (saved.getData()) + StateContainer::headerSize;
+    EXPECT_EQ (StateContainer::nestingDepth (text, (int) saved.getSize() - StateContainer::headerSize), 6)
+        << "a real state nests six levels deep";
 }
 
 TEST_F (PluginStateTest, StateTextHasTheDeclarationAndWrapsAt60Characters)

@@ -21,20 +21,24 @@ namespace
             return values;
         }
 
-        // Sends one controller value from the audio thread and waits for it to land.
+        // Sends one controller value from the audio thread and lets the message
+        // thread drain it (and run what it posts).
         void sendAndDeliver (int cc, int value)
         {
             processBlockOnAudioThread (controller (cc, value));
+            runMessageLoopUntil ([this] { return processor->ccValueQueue.size_approx() == 0; }, 1000);
             runMessageLoopFor (30);
         }
 
-        juce::String oneTrackSwitches (int track, int snapshot) const
+        // One letter per step switch: 'b' where a randomiser wrote a boolean,
+        // '-' where the tree still holds its built integer.
+        juce::String writtenSwitches (int track, int snapshot) const
         {
             juce::String text;
             auto node = PatternTree::findGridSnapshot (processor->mainTree, track, snapshot);
             for (int b = 1; b <= 8; ++b)
                 for (int k = 1; k <= 8; ++k)
-                    text << node[juce::Identifier (PatternTree::stepProperty (track, b, "oo", k))].toString();
+                    text << (node[juce::Identifier (PatternTree::stepProperty (track, b, "oo", k))].isBool() ? "b" : "-");
             return text;
         }
     };
@@ -68,7 +72,7 @@ TEST_F (ProcessorMidiLearnTest, ControllerSpansTheParameterRange)
         juce::MidiBuffer midi (controller (7, c.byte, 0));
         midi.addEvent (juce::MidiMessage::controllerEvent (1, 10, c.byte), 1);
         processBlockOnAudioThread (midi);
-        runMessageLoopFor (30);
+        runMessageLoopUntil ([this] { return processor->ccValueQueue.size_approx() == 0; }, 1000);
 
         EXPECT_NEAR (plainValue ("swing"), c.swing, 1.0e-6f) << c.byte;
         EXPECT_EQ (plainValue ("trk1_snap"), c.snapshot) << "discrete parameters hold whole steps: " << c.byte;
@@ -132,14 +136,17 @@ TEST_F (ProcessorMidiLearnTest, RandomTriggerFiresOnlyOnExactlyOne)
 {
     auto& recorder = openEditor();
     setPlain ("trk2_size1", 7);
-    const auto before = oneTrackSwitches (2, 1);
+    const juce::String untouched = juce::String::repeatedString ("-", 64);
 
     sendAndDeliver (11, 126);
-    EXPECT_EQ (oneTrackSwitches (2, 1), before);
+    EXPECT_EQ (writtenSwitches (2, 1), untouched);
     EXPECT_TRUE (recorder.commands.empty());
 
     sendAndDeliver (11, 127);
-    EXPECT_NE (oneTrackSwitches (2, 1), before);
+    juce::String expected ("bbbbbbbb");
+    for (int b = 2; b <= 8; ++b)
+        expected << "bbbb----";
+    EXPECT_EQ (writtenSwitches (2, 1), expected);
     EXPECT_EQ (recorder.commands, std::vector<int> { 9 });
 }
 
@@ -147,22 +154,18 @@ TEST_F (ProcessorMidiLearnTest, BlockTriggerRandomisesOnlyItsBlockAndPostsTheTra
 {
     auto& recorder = openEditor();
     setPlain ("trk3_size8", 7);
-    const auto before = oneTrackSwitches (3, 1);
 
     sendAndDeliver (12, 127);
-    const auto after = oneTrackSwitches (3, 1);
-    EXPECT_EQ (after.substring (0, 56), before.substring (0, 56)) << "blocks 1 to 7 keep their switches";
-    EXPECT_NE (after.substring (56), before.substring (56));
+    EXPECT_EQ (writtenSwitches (3, 1), juce::String::repeatedString ("-", 56) + "bbbbbbbb");
     EXPECT_EQ (recorder.commands, std::vector<int> { 10 });
 }
 
 TEST_F (ProcessorMidiLearnTest, TriggersOfUnitsWithoutParametersDoNothing)
 {
     auto& recorder = openEditor();
-    const auto before = oneTrackSwitches (5, 1);
 
     sendAndDeliver (13, 127);
-    EXPECT_EQ (oneTrackSwitches (5, 1), before);
+    EXPECT_EQ (writtenSwitches (5, 1), juce::String::repeatedString ("-", 64));
     EXPECT_TRUE (recorder.commands.empty());
 }
 

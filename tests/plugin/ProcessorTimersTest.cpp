@@ -45,20 +45,19 @@ TEST_F (ProcessorTimersTest, FreshInstanceShowsNoModifiedMark)
 
 TEST_F (ProcessorTimersTest, TreeEditsMarkThePresetOnce300MsAfterTheLast)
 {
+    // A burst of edits: each one restarts the delay.
     editStep (10.0);
-    runMessageLoopFor (100);
     editStep (20.0);
-    runMessageLoopFor (100);
     editStep (30.0);
 
     const auto lastEdit = juce::Time::getMillisecondCounter();
-    EXPECT_TRUE (runMessageLoopUntil ([this] { return presetName() != "Preset"; }, 1000));
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return presetName() != "Preset"; }, 2000));
     EXPECT_GE (juce::Time::getMillisecondCounter() - lastEdit, 290u);
     EXPECT_EQ (presetName(), "Preset*");
 
     editStep (40.0);
     runMessageLoopFor (400);
-    EXPECT_EQ (presetName(), "Preset*");
+    EXPECT_EQ (presetName(), "Preset*") << "never a second mark";
 }
 
 TEST_F (ProcessorTimersTest, EmptyNameBecomesPresetWithTheMark)

@@ -34,4 +34,16 @@ TEST_F (EditorWindowFixture, RendersTheOverlayAndTheQuestions)
     editor->showFolderPermissionDenied();
     saveRender (renderComponent (*editor), "editor-message");
     editor->closeMessageWindow();
+
+    // The Save question in its call-out box, pointing at the Save button.
+    editor->mainPanel.menuBar.confirmOverwrite();
+    auto boxes = openCallOutBoxes (*editor);
+    ASSERT_EQ (boxes.size(), 1u);
+    const auto image = renderComponent (*editor);
+    saveRender (image, "editor-save-question");
+    const auto saveArea = editor->getLocalArea (&editor->mainPanel.menuBar.saveButton,
+                                                editor->mainPanel.menuBar.saveButton.getLocalBounds());
+    EXPECT_GT (boxes[0]->getY(), saveArea.getY()) << "the box opens below the button";
+    EXPECT_GT (boxes[0]->getBounds().getCentreX(), saveArea.getX());
+    EXPECT_LT (boxes[0]->getBounds().getCentreX(), saveArea.getRight());
 }

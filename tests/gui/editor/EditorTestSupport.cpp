@@ -46,6 +46,15 @@ void EditorWindowFixture::settle (int milliseconds)
     pumpMessages (milliseconds);
 }
 
+bool EditorWindowFixture::waitUntilResizable()
+{
+    return runMessageLoopUntil ([this]
+    {
+        auto* constrainer = editor->getConstrainer();
+        return constrainer != nullptr && constrainer->getMinimumWidth() == 504;
+    }, 3000);
+}
+
 GridCommandRecorder& EditorWindowFixture::replaceGridPanel (std::initializer_list<juce::String> path)
 {
     auto* original = EditorCommandRouter::findPath (editor->mainPanel.gridPage, path);

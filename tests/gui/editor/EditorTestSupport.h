@@ -16,8 +16,15 @@ public:
     {
     }
 
+    // Folders the test treats as read-only (the tests run where every folder is writable).
+    juce::Array<juce::File> readOnlyFolders;
+
 protected:
     juce::PluginHostType::HostType currentHostType() const override { return host; }
+    bool folderIsWritable (const juce::File& folder) const override
+    {
+        return ! readOnlyFolders.contains (folder) && QovrelAudioProcessorEditor::folderIsWritable (folder);
+    }
 
 private:
     juce::PluginHostType::HostType host;
@@ -43,8 +50,10 @@ protected:
 
     void openEditor (juce::PluginHostType::HostType host = juce::PluginHostType::UnknownHost);
     void closeEditor();
-    // Lets the editor's start-up timers run.
+    // Runs the message loop for a while.
     void settle (int milliseconds = 60);
+    // Runs the message loop until the editor's start-up made the window resizable.
+    bool waitUntilResizable();
 
     // Puts a recorder in place of a panel found by `path` below the grid page; returns it.
     GridCommandRecorder& replaceGridPanel (std::initializer_list<juce::String> path);
@@ -55,6 +64,8 @@ protected:
     juce::File presets;
     std::unique_ptr<QovrelAudioProcessor> processor;
     std::unique_ptr<QovrelAudioProcessorEditor> editor;
+
+    EditorInHost& testEditor() { return static_cast<EditorInHost&> (*editor); }
 
 private:
     struct Replacement

@@ -51,7 +51,7 @@ TEST_F (EditorWindow, BecomesResizableWithFixedAspectRatioAfterItOpens)
 {
     openEditor();
     EXPECT_FALSE (editor->isResizable());
-    settle();
+    ASSERT_TRUE (waitUntilResizable());
 
     EXPECT_TRUE (editor->isResizable());
     auto* constrainer = editor->getConstrainer();
@@ -71,7 +71,7 @@ TEST_F (EditorWindow, BecomesResizableWithFixedAspectRatioAfterItOpens)
 TEST_F (EditorWindow, FlStudioCannotResizeTheWindowButTheCornerCan)
 {
     openEditor (juce::PluginHostType::FruityLoops);
-    settle();
+    ASSERT_TRUE (waitUntilResizable());
 
     EXPECT_FALSE (editor->isResizable());
     bool hasCorner = false;
@@ -89,7 +89,7 @@ TEST_F (EditorWindow, FlStudioCannotResizeTheWindowButTheCornerCan)
 TEST_F (EditorWindow, DraggingTheCornerKeepsTheAspectRatioAndStoresTheScale)
 {
     openEditor();
-    settle();
+    ASSERT_TRUE (waitUntilResizable());
 
     // As the corner resizer does: the right and bottom edges move.
     editor->getConstrainer()->setBoundsForComponent (editor.get(), { 0, 0, 2520, 700 }, false, false, true, true);

@@ -1,4 +1,5 @@
 #include "editor/EditorTestSupport.h"
+#include "gui/editor/PresetArchive.h"
 #include "gui/editor/QoOverWritePresetWndw.h"
 #include "support/GuiTestSupport.h"
 
@@ -115,7 +116,7 @@ TEST_F (MenuBar, SaveAsksBeforeOverwriting)
     auto& bar = editor->mainPanel.menuBar;
 
     bar.saveButton.triggerClick();
-    settle (20);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return ! openCallOutBoxes (*editor).empty(); }, 2000));
     EXPECT_EQ (fileBytes (archive), before);
 
     auto boxes = openCallOutBoxes (*editor);
@@ -140,10 +141,11 @@ TEST_F (MenuBar, SaveAsksBeforeOverwriting)
 
     processor->setParameterByIndex (0, 1.0f);
     question->buttons[0].triggerClick();
-    settle (30);
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return openCallOutBoxes (*editor).empty(); }, 2000));
     EXPECT_NE (fileBytes (archive), before);
-    EXPECT_TRUE (openCallOutBoxes (*editor).empty());
-    EXPECT_EQ (processor->presetNameValue.toString(), "Kept");
+    auto written = PresetArchive::readState (archive);
+    ASSERT_NE (written, nullptr);
+    EXPECT_EQ (written->getStringAttribute ("presetName"), "Kept");
 }
 
 TEST_F (MenuBar, QuestionScalesWithTheWindow)

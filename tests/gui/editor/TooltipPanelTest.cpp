@@ -14,7 +14,7 @@ TEST (TooltipBar, LaysOutIconAndTextAtTheBaseSize)
     EXPECT_EQ (&bar.infoLabel.getLookAndFeel(), &bar.infoLook.get());
     EXPECT_EQ (&bar.tooltip.getLookAndFeel(), &bar.tooltipLook.get());
     EXPECT_EQ (bar.tooltip.getJustificationType(), juce::Justification::centredLeft);
-    for (auto* label : { &bar.infoLabel, &bar.tooltip })
+    for (juce::Label* label : { &bar.infoLabel, static_cast<juce::Label*> (&bar.tooltip) })
     {
         EXPECT_EQ (label->findColour (juce::Label::backgroundColourId), juce::Colour (0xff000000));
         EXPECT_EQ (label->findColour (juce::Label::textColourId), juce::Colour (0xffafafaf));
@@ -41,4 +41,31 @@ TEST_F (EditorTooltips, NoFloatingTooltipWindowIsCreated)
     EXPECT_FALSE (hasTooltipWindow (*editor));
     for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
         EXPECT_EQ (dynamic_cast<juce::TooltipWindow*> (juce::Desktop::getInstance().getComponent (i)), nullptr);
+}
+
+TEST_F (EditorTooltips, BarShowsTheHoveredControlsTooltipAndClearsWhenTheMouseLeaves)
+{
+    openEditor();
+    auto& tooltip = editor->mainPanel.tooltipBar.tooltip;
+    auto& panel = editor->mainPanel;
+
+    const auto hover = [&] (juce::Component* c, juce::uint32 now)
+    {
+        TooltipComponent::MouseState mouse;
+        mouse.componentUnderMouse = c;
+        mouse.screenPosition = { 100.0f, 100.0f };
+        mouse.now = now;
+        tooltip.update (mouse);
+    };
+
+    hover (&panel.muteButton, 1000);
+    EXPECT_EQ (tooltip.getText(), "Mute");
+    hover (&panel.menuBar.saveButton, 1100);
+    EXPECT_EQ (tooltip.getText(), "Overwrites the existing preset");
+    hover (&panel.menuBar.versionLabel, 1200);
+    EXPECT_EQ (tooltip.getText(), "");
+    hover (&panel.thruButton, 1300);
+    EXPECT_EQ (tooltip.getText(), "Midi thru");
+    hover (nullptr, 1400);
+    EXPECT_EQ (tooltip.getText(), "");
 }

@@ -9,14 +9,11 @@ void GridProcessorFixture::SetUp()
     sandbox.createDirectory();
     PluginSettingState::setSettingsFolderOverride (sandbox);
     processor = std::make_unique<QovrelAudioProcessor>();
-    // The editor's own grid page gets no models, so it does not follow the
-    // snapshot links beside the page under test.
-    editor = std::make_unique<QovrelAudioProcessorEditor> (*processor, processor->mainTree, nullptr, nullptr);
 }
 
 void GridProcessorFixture::TearDown()
 {
-    page.reset();
+    page = nullptr;
     editor.reset();
     processor.reset();
     pumpMessages (5);
@@ -37,10 +34,9 @@ void GridProcessorFixture::setPlain (const juce::String& id, float value)
 
 QoVREL_GridMode_MainPanel& GridProcessorFixture::buildPage (int width, int height)
 {
-    page = std::make_unique<QoVREL_GridMode_MainPanel> (processor->valueTreeState, &processor->undoManager,
-                                                        processor->mainTree, &processor->gridData,
-                                                        &processor->chainerData);
-    editor->addAndMakeVisible (*page);
+    editor = std::make_unique<QovrelAudioProcessorEditor> (*processor, processor->mainTree, &processor->gridData,
+                                                          &processor->chainerData);
+    page = &editor->mainPanel.gridPage;
     page->setBounds (0, 0, width, height);
     return *page;
 }

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A processor in a settings sandbox with an editor; grid panels built as
-// children of the editor find it among their parents as in the plug-in.
+// A processor in a settings sandbox; the editor opened on demand holds the
+// grid page, so its panels find the editor among their parents as in the plug-in.
 class GridProcessorFixture : public ::testing::Test
 {
 protected:
@@ -17,7 +17,7 @@ protected:
     float plain (const juce::String& id) const;
     void setPlain (const juce::String& id, float value);
 
-    // Builds the grid page inside the editor at the given size.
+    // Opens the editor, which builds the grid page, and gives the page the given size.
     QoVREL_GridMode_MainPanel& buildPage (int width = 1260, int height = 400);
 
     juce::ValueTree snapshotNode (int track, int snapshot) const;
@@ -25,7 +25,7 @@ protected:
     juce::File sandbox, previousSettingsFolder;
     std::unique_ptr<QovrelAudioProcessor> processor;
     std::unique_ptr<QovrelAudioProcessorEditor> editor;
-    std::unique_ptr<QoVREL_GridMode_MainPanel> page;
+    QoVREL_GridMode_MainPanel* page = nullptr;
 };
 
 // Counts the changes of one host parameter.

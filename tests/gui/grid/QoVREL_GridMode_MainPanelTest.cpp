@@ -76,13 +76,15 @@ TEST_F (GridPage, StartUpFocusFollowsTheTrackSelectorAfterTheDelay)
     EXPECT_TRUE (p.getUpperPanel().getTrackSelector().getButton (2).getToggleState());
 }
 
-TEST_F (GridPage, DeletedBeforeTheStartUpFocusNothingHappens)
+TEST_F (GridPage, EditorDeletedBeforeTheStartUpFocusNothingHappens)
 {
+    setPlain ("trksel", 1.0f);
     buildPage();
     pumpMessages (50);
-    page.reset();
+    page = nullptr;
+    editor.reset();
     pumpMessages (150);
-    EXPECT_EQ (plain ("trksel"), 0.0f);
+    EXPECT_EQ (plain ("trksel"), 1.0f);
 }
 
 TEST_F (GridPage, FocusingTheFocusedTrackAgainChangesNothing)
@@ -219,4 +221,125 @@ TEST_F (GridPage, RendersUpperAreaAndThreeTrackAreas)
     EXPECT_EQ (image.getPixelAt (600, 1), palette[2]);
     EXPECT_EQ (image.getPixelAt (1, 300), palette[1]);
     EXPECT_EQ (image.getPixelAt (600, 224), palette[1]);
+}
+
+TEST_F (GridPage, SoloInOneTrackReleasesTheOthersAndFocusesIt)
+{
+    auto& p = buildPage();
+    pumpMessages (150);
+    auto solo = [&p] (int t) -> juce::TextButton& {
+        return p.getTrackPanel (t).getGridSection().getTrkSelPanel().getSoloButton();
+    };
+    solo (0).triggerClick();
+    pumpMessages (20);
+    ASSERT_EQ (plain ("trk1_solo"), 1.0f);
+
+    solo (2).triggerClick();
+    pumpMessages (20);
+    EXPECT_EQ (plain ("trk3_solo"), 1.0f);
+    EXPECT_EQ (plain ("trk1_solo"), 0.0f);
+    EXPECT_FALSE (solo (0).getToggleState());
+    EXPECT_EQ (p.getFocusedTrack(), 2);
+}
+
+TEST_F (GridPage, TrackEnabledStateReachesItsControlsOnly)
+{
+    auto& p = buildPage();
+    p.setTrackEnabled (1, false);
+    EXPECT_FALSE (p.getTrackPanel (1).getControlPanel().isEnabled());
+    EXPECT_FALSE (p.getTrackPanel (1).getGridSection().getBlockPanel (0).isEnabled());
+    EXPECT_TRUE (p.getTrackPanel (0).getControlPanel().isEnabled());
+    p.setTrackEnabled (1, true);
+    EXPECT_TRUE (p.getTrackPanel (1).getGridSection().getBlockPanel (0).isEnabled());
+    EXPECT_FALSE (p.getTrackPanel (1).getGridSection().getBlockPanel (4).isEnabled()) << "block page 2 stays hidden";
+    p.setTrackEnabled (-1, false);
+    p.setTrackEnabled (3, false);
+}
+
+TEST_F (GridPage, ReloadViewShowsSnapshotAOfEveryTrackAndFocusesTrackOne)
+{
+    auto& p = buildPage();
+    pumpMessages (150);
+    p.setFocusedTrack (2);
+    p.reloadTrackRows (1, 5);
+    ASSERT_EQ (p.getUpperPanel().getStepSliderPanel (1).getUnit (0).getSnapshotIndex(), 5);
+    snapshotNode (1, 0).setProperty ("tk2_bk1_v1", 12.0, nullptr);
+
+    p.reloadView();
+    EXPECT_EQ (p.getFocusedTrack(), 0);
+    auto& unit = p.getUpperPanel().getStepSliderPanel (1).getUnit (0);
+    EXPECT_EQ (unit.getSnapshotIndex(), 0);
+    EXPECT_EQ (unit.getRow (0).getBar (0).getValue(), 12.0);
+}
+
+TEST_F (GridPage, BlockPageSwitchesTheTracksUnits)
+{
+    auto& p = buildPage();
+    p.setUnitPage (2, 1);
+    auto& panel = p.getUpperPanel().getStepSliderPanel (2);
+    for (int b = 0; b < 8; ++b)
+        EXPECT_EQ (panel.getUnit (b).isVisible(), b >= 4) << b;
+    p.setUnitPage (2, 0);
+    EXPECT_TRUE (panel.getUnit (0).isVisible());
+    EXPECT_FALSE (panel.getUnit (7).isVisible());
+}
+
+TEST_F (GridPage, StandsInTheEditorAtBaseSize)
+{
+    ScopedBaseLookAndFeel look;
+    buildPage();
+    editor->setSize (1260, 492);
+    pumpMessages (150);
+    auto* grid = editor->mainPanel.findChildWithID ("gridmodemain");
+    if (grid == nullptr)
+        grid = editor->mainPanel.tabbedComponent.getTabContentComponent (0);
+    ASSERT_EQ (grid, page);
+    EXPECT_TRUE (page->isShowing() || page->isVisible());
+    EXPECT_GT (page->getHeight(), 300);
+    saveRender (renderComponent (*editor), "editor_with_grid_page");
+}
+
+TEST_F (GridPage, GridCommandsReachThePanelsFoundById)
+{
+    auto& p = buildPage();
+    pumpMessages (150);
+    auto* section = p.findChildWithID ("gridtrk2")->findChildWithID ("gridsec2");
+    auto& grid = p.getTrackPanel (1).getGridSection().getBlockPanel (0).getGrid();
+
+    // A pattern change made behind the panels' back, then the reload command.
+    snapshotNode (1, 0).setProperty ("tk2_bk1_oo2", 1, nullptr);
+    ASSERT_FALSE (grid.getStepButton (1).getToggleState());
+    section->postCommandMessage (2000);
+    pumpMessages (20);
+    EXPECT_TRUE (grid.getStepButton (1).getToggleState());
+
+    // Initialise from the track's control column clears its switches, in the tree too.
+    p.getTrackPanel (1).getControlPanel().postCommandMessage (1);
+    pumpMessages (20);
+    EXPECT_FALSE (grid.getStepButton (1).getToggleState());
+    EXPECT_EQ ((int) snapshotNode (1, 0).getProperty ("tk2_bk1_oo2"), 0);
+
+    // A step-slider panel reloads its rows on 2000.
+    snapshotNode (2, 0).setProperty ("tk3_bk2_g4", 9.0, nullptr);
+    p.findChildWithID ("gridupper")->findChildWithID ("gridssunit3")->postCommandMessage (2000);
+    pumpMessages (30);
+    EXPECT_EQ (p.getUpperPanel().getStepSliderPanel (2).getUnit (1).getRow (1).getBar (3).getValue(), 9.0);
+}
+
+TEST_F (GridPage, UndoOfATrackChoiceMovesTheFocusBack)
+{
+    auto& p = buildPage();
+    pumpMessages (150);
+    processor->undoManager.beginNewTransaction();
+    p.getUpperPanel().getTrackSelector().getButton (2).triggerClick();
+    pumpMessages (300);   // the parameter state records its values on its own timer
+    ASSERT_EQ (plain ("trksel"), 2.0f);
+    ASSERT_EQ (p.getFocusedTrack(), 2);
+    processor->undoManager.beginNewTransaction();
+
+    ASSERT_TRUE (processor->undoManager.undo());
+    pumpMessages (200);
+    EXPECT_EQ (plain ("trksel"), 0.0f);
+    EXPECT_EQ (p.getFocusedTrack(), 0);
+    EXPECT_TRUE (p.getTrackPanel (0).getGridSection().getTrkSelPanel().getFocusButton().getToggleState());
 }

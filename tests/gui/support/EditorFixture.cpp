@@ -3,6 +3,9 @@
 
 void EditorFixture::SetUp()
 {
+    if (! hasDisplay())
+        GTEST_SKIP() << "menus and call-out boxes need an X display";
+
     processor = std::make_unique<QovrelAudioProcessor>();
     processor->prepareToPlay (48000.0, 512);
     editor = std::make_unique<QovrelAudioProcessorEditor> (*processor, processor->mainTree, &processor->gridData,
@@ -42,7 +45,8 @@ void EditorFixture::sendController (int cc, int value)
 juce::Component* EditorFixture::findOpenMenu() const
 {
     for (auto* child : editor->getChildren())
-        if (child != &panel && child != &editor->mainPanel && dynamic_cast<juce::CallOutBox*> (child) == nullptr && child->isVisible())
+        if (child != &panel && child != &editor->mainPanel && dynamic_cast<juce::CallOutBox*> (child) == nullptr
+            && dynamic_cast<juce::ResizableCornerComponent*> (child) == nullptr && child->isVisible())
             return child;
     return nullptr;
 }
@@ -66,10 +70,11 @@ void EditorFixture::closeMenusAndBoxes()
 
 bool EditorFixture::hasDisplay()
 {
-    return std::getenv ("DISPLAY") != nullptr;
+    return std::getenv ("DISPLAY") != nullptr
+           && juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
 }
 
-juce::MouseEvent EditorFixture::mouseEvent (juce::Component& c, juce::ModifierKeys mods, juce::Point<float> at,
+juce::MouseEvent mouseEvent (juce::Component& c, juce::ModifierKeys mods, juce::Point<float> at,
                                             juce::Point<float> downAt)
 {
     const auto now = juce::Time::getCurrentTime();

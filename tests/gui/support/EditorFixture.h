@@ -15,6 +15,10 @@ public:
     std::vector<int> commands;
 };
 
+// A mouse event on `c` at `at`, pressed at `downAt`, with `mods` as its own modifiers.
+juce::MouseEvent mouseEvent (juce::Component& c, juce::ModifierKeys mods, juce::Point<float> at = { 5, 5 },
+                             juce::Point<float> downAt = { 5, 5 });
+
 // A processor (in the settings sandbox) with its real editor, and a panel in
 // the editor for the widgets under test.
 class EditorFixture : public ::testing::Test
@@ -38,14 +42,8 @@ protected:
     // Right-click paths read the X server's pointer: they need a display.
     static bool hasDisplay();
 
-    static juce::MouseEvent mouseEvent (juce::Component& c, juce::ModifierKeys mods, juce::Point<float> at = { 5, 5 },
-                                        juce::Point<float> downAt = { 5, 5 });
 
     std::unique_ptr<QovrelAudioProcessor> processor;
     std::unique_ptr<QovrelAudioProcessorEditor> editor;
     CommandRecorder panel;
 };
-
-#define SKIP_WITHOUT_DISPLAY()                                                     \
-    if (! EditorFixture::hasDisplay())                                             \
-        GTEST_SKIP() << "needs an X display for the system's mouse state"

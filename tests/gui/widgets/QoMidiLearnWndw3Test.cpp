@@ -1,6 +1,8 @@
 #include "gui/widgets/FxKnob.h"
 #include "gui/widgets/QoMidiLearnWndw3.h"
-#include "support/EditorFixture.h"
+#include "support/GuiTestSupport.h"
+#include <gtest/gtest.h>
+#include <cmath>
 
 namespace
 {
@@ -171,31 +173,4 @@ TEST (QoMidiLearnWndw3, KnobRangeIsReadOnceAndOrdered)
 
     knob->getProperties().set ("disphigh", 1000);
     EXPECT_EQ (window->getRangeText(), "( 2 ~ 128 )");
-}
-
-TEST_F (EditorFixture, ValueWindowReturnKeyAppliesAndClosesTheBox)
-{
-    FxKnob knob;
-    knob.setParameterId ("chner1_size");
-    knob.setRange (0, 126, 1);
-    knob.getProperties().set ("displow", 2);
-    knob.getProperties().set ("disphigh", 128);
-    addToPanel (knob, { 400, 200, 20, 20 });
-
-    auto* box = knob.openValueWindow();
-    ASSERT_NE (box, nullptr);
-    pumpMessages (20);
-    auto* window = dynamic_cast<QoMidiLearnWndw3*> (box->getChildComponent (0));
-    ASSERT_NE (window, nullptr);
-
-    window->valueField.setText ("");
-    window->valueField.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    pumpMessages (40);
-    ASSERT_NE (findOpenCallOut(), nullptr) << "an empty field keeps the window open";
-
-    window->valueField.setText ("66");
-    window->valueField.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    pumpMessages (40);
-    EXPECT_DOUBLE_EQ (knob.getValue(), 64.0);
-    EXPECT_EQ (findOpenCallOut(), nullptr);
 }

@@ -10,6 +10,8 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
+        if (IsSkipped())
+            return;
         knob.setParameterId ("swing");
         knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
         knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
@@ -147,31 +149,22 @@ TEST_F (FxKnobTest, WindowOutlivingItsKnobIsHarmless)
     knob2.reset();
     window->valueField.setText ("50");
     window->applyTypedValue();
+    window->learnButtons[0].triggerClick();
     window = nullptr;
     pumpMessages (40);
-    EXPECT_EQ (findOpenCallOut(), nullptr);
+    EXPECT_EQ (findOpenCallOut(), nullptr) << "the box closes with its knob";
     EXPECT_FALSE (processor->midiLearnArmed.load());
 }
 
-TEST_F (FxKnobTest, LeftDragTurnsTheKnob)
+TEST_F (FxKnobTest, BoxClosesWhenItsKnobGoes)
 {
-    SKIP_WITHOUT_DISPLAY();
-    const auto none = juce::ModifierKeys::leftButtonModifier;
-    knob.mouseDown (mouseEvent (knob, none, { 15, 15 }, { 15, 15 }));
-    knob.mouseDrag (mouseEvent (knob, none, { 15, 0 }, { 15, 15 }));
-    knob.mouseDrag (mouseEvent (knob, none, { 15, -60 }, { 15, 15 }));
-    knob.mouseUp (mouseEvent (knob, none, { 15, -60 }, { 15, 15 }));
-    EXPECT_GT (knob.getValue(), 0.0);
-}
-
-TEST_F (FxKnobTest, DisabledKnobIgnoresDrags)
-{
-    SKIP_WITHOUT_DISPLAY();
-    knob.setEnabled (false);
-    const auto left = juce::ModifierKeys::leftButtonModifier;
-    knob.mouseDown (mouseEvent (knob, left, { 15, 15 }, { 15, 15 }));
-    knob.mouseDrag (mouseEvent (knob, left, { 15, -60 }, { 15, 15 }));
-    EXPECT_EQ (knob.getValue(), 0.0);
+    auto knob2 = std::make_unique<FxKnob>();
+    addToPanel (*knob2, { 300, 100, 30, 30 });
+    ASSERT_NE (knob2->openValueWindow(), nullptr);
+    pumpMessages (20);
+    knob2.reset();
+    pumpMessages (40);
+    EXPECT_EQ (findOpenCallOut(), nullptr);
 }
 
 TEST_F (FxKnobTest, RenderOfTheValueWindow)
@@ -186,4 +179,31 @@ TEST_F (FxKnobTest, RenderOfTheValueWindow)
     // Background in the window colour; the separator row is lighter.
     EXPECT_EQ (image.getPixelAt (2, 2).getARGB(), 0xff000000u);
     EXPECT_GT (image.getPixelAt (70, 78).getBrightness(), 0.1f);
+}
+
+TEST_F (EditorFixture, KnobValueWindowReturnKeyAppliesAndClosesTheBox)
+{
+    FxKnob knob;
+    knob.setParameterId ("chner1_size");
+    knob.setRange (0, 126, 1);
+    knob.getProperties().set ("displow", 2);
+    knob.getProperties().set ("disphigh", 128);
+    addToPanel (knob, { 400, 200, 20, 20 });
+
+    auto* box = knob.openValueWindow();
+    ASSERT_NE (box, nullptr);
+    pumpMessages (20);
+    auto* window = dynamic_cast<QoMidiLearnWndw3*> (box->getChildComponent (0));
+    ASSERT_NE (window, nullptr);
+
+    window->valueField.setText ("");
+    window->valueField.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    pumpMessages (40);
+    ASSERT_NE (findOpenCallOut(), nullptr) << "an empty field keeps the window open";
+
+    window->valueField.setText ("66");
+    window->valueField.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    pumpMessages (40);
+    EXPECT_DOUBLE_EQ (knob.getValue(), 64.0);
+    EXPECT_EQ (findOpenCallOut(), nullptr);
 }

@@ -48,6 +48,8 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
+        if (IsSkipped())
+            return;
         button.setParameterId ("global_mute");
         addToPanel (button);
         button.onClick = [this] { ++clicks; };
