@@ -261,7 +261,8 @@ TEST_F (MsliderRow, ClosingTheWindowWritesNothing)
     auto node = snapshotNode (0, 0);
     node.setProperty ("tk1_bk1_r1", 0.0, nullptr);
     node.setProperty ("tk1_bk1_v1", 33.0, nullptr);
-    page.reset();
+    page = nullptr;
+    editor.reset();
     EXPECT_EQ ((double) node.getProperty ("tk1_bk1_r1"), 0.0);
     EXPECT_EQ ((double) node.getProperty ("tk1_bk1_v1"), 33.0);
 }
