@@ -183,6 +183,8 @@ namespace
                              public ::testing::WithParamInterface<RandomCase>
     {
     };
+
+    const char* const pageNames[] = { "velocity", "gate", "pitch", "probability", "shift", "roll" };
 }
 
 TEST_P (MsliderRandomise, RangeZeroLeavesWholeValuesUnchanged)
@@ -254,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P (Rows, MsliderRandomise,
                                              RandomCase { 2, { -24, -23, -5, -1, 0, 7, 23, 24 } },
                                              RandomCase { 3, { 0, 29, 57, 100, 3, 71, 43, 86 } },
                                              RandomCase { 4, { -100, -45, -1, 0, 1, 55, 99, 100 } },
-                                             RandomCase { 5, { 1, 2, 3, 4, 5, 6, 7, 8 } }));
+                                             RandomCase { 5, { 1, 2, 3, 4, 5, 6, 7, 8 } }),
+                          [] (const auto& info) { return std::string (pageNames[info.param.page]); });
 
 TEST_F (MsliderRow, ClosingTheWindowWritesNothing)
 {

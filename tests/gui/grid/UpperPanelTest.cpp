@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P (Pages, UpperPanelSetAll,
                           ::testing::Values (SetAllCase { 0, 64.7, "64", 64 }, SetAllCase { 1, 12.2, "12", 12 },
                                              SetAllCase { 2, -5.5, "-6", -5 }, SetAllCase { 2, 7.9, "+7", 7 },
                                              SetAllCase { 3, 33.0, "33", 33 }, SetAllCase { 4, -40.5, "-41", -40 },
-                                             SetAllCase { 5, 0.0, "-", 1 }, SetAllCase { 5, 3.0, "4", 4 }));
+                                             SetAllCase { 5, 0.0, "-", 1 }, SetAllCase { 5, 3.0, "4", 4 }),
+                          [] (const auto& info) {
+                              return "page" + std::to_string (info.param.page) + "_index" + std::to_string (info.index);
+                          });
 
 TEST_F (UpperPanel, RangeBoxShowsPercentAndIsWrittenToTheTree)
 {
