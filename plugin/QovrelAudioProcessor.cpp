@@ -222,7 +222,7 @@ bool QovrelAudioProcessor::isMidiEffect() const { return false; }
 
 juce::AudioProcessorEditor* QovrelAudioProcessor::createEditor()
 {
-    return new QovrelAudioProcessorEditor (*this);
+    return new QovrelAudioProcessorEditor (*this, mainTree, &gridData, &chainerData);
 }
 
 bool QovrelAudioProcessor::hasEditor() const { return true; }

@@ -1,0 +1,77 @@
+#include "gui/editor/PresetArchive.h"
+#include <cstdio>
+
+namespace
+{
+    // rename() replaces the target in one step where the system allows it, so
+    // the old archive is never deleted before the new one is in place.
+    bool replaceWith (juce::TemporaryFile& temporary, const juce::File& target)
+    {
+       #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
+        if (std::rename (temporary.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0)
+            return true;
+       #endif
+        return temporary.overwriteTargetFileWithTemporary();
+    }
+}
+
+bool PresetArchive::write (const juce::XmlElement& state, const juce::String& entryName, const juce::File& archive)
+{
+    const auto text = state.toString();
+    juce::MemoryBlock bytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
+
+    juce::ZipFile::Builder builder;
+    builder.addEntry (new juce::MemoryInputStream (bytes, false), compressionLevel, entryName,
+                      juce::Time::getCurrentTime());
+
+    // A hidden, not yet existing sibling: never a name the user owns.
+    juce::TemporaryFile temporary (archive, juce::TemporaryFile::useHiddenFile);
+    {
+        juce::FileOutputStream out (temporary.getFile(), 16384);
+        if (! out.openedOk())
+            return false;
+        if (! builder.writeToStream (out, nullptr))
+            return false;
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+
+    return replaceWith (temporary, archive);
+}
+
+std::unique_ptr<juce::String> PresetArchive::readFirstEntryText (const juce::File& archive)
+{
+    auto stream = std::make_unique<juce::FileInputStream> (archive);
+    if (stream->failedToOpen())
+        return nullptr;
+
+    juce::ZipFile zip (stream.release(), true);
+    if (zip.getNumEntries() < 1)
+        return nullptr;
+
+    const auto* entry = zip.getEntry (0);
+    if (entry == nullptr || entry->uncompressedSize > maxEntryBytes)
+        return nullptr;
+
+    std::unique_ptr<juce::InputStream> entryStream (zip.createStreamForEntry (0));
+    if (entryStream == nullptr)
+        return nullptr;
+
+    // The header's size may lie: read at most one byte past the cap.
+    juce::MemoryBlock content;
+    const auto read = entryStream->readIntoMemoryBlock (content, (ssize_t) maxEntryBytes + 1);
+    if ((juce::int64) read > maxEntryBytes)
+        return nullptr;
+
+    return std::make_unique<juce::String> (juce::String::fromUTF8 ((const char*) content.getData(),
+                                                                  (int) content.getSize()));
+}
+
+std::unique_ptr<juce::XmlElement> PresetArchive::readState (const juce::File& archive)
+{
+    auto text = readFirstEntryText (archive);
+    if (text == nullptr)
+        return nullptr;
+    return juce::XmlDocument::parse (*text);
+}

@@ -1,0 +1,268 @@
+#include "gui/grid/SnapButtonBase.h"
+#include "gui/grid/GridIndex.h"
+#include "gui/grid/QoVREL_GridMode_MainPanel.h"
+#include "gui/editor/QovrelAudioProcessorEditor.h"
+#include "gui/look/TypefaceTable.h"
+#include "gui/widgets/AssignedCcText.h"
+#include "plugin/QovrelAudioProcessor.h"
+
+const juce::String SnapButtonBase::dragDescription { "snapshot" };
+
+SnapButtonBase::SnapButtonBase (int snapshotIndex) : index (snapshotIndex)
+{
+}
+
+SnapButtonBase::~SnapButtonBase() = default;
+
+QovrelAudioProcessorEditor* SnapButtonBase::findEditor() const
+{
+    return findParentComponentOfClass<QovrelAudioProcessorEditor>();
+}
+
+//==============================================================================
+void SnapButtonBase::mouseDown (const juce::MouseEvent& e)
+{
+    if (! e.mods.isRightButtonDown())
+    {
+        juce::TextButton::mouseDown (e);
+        return;
+    }
+    showLearnMenu();
+    setState (juce::Button::buttonNormal);
+}
+
+void SnapButtonBase::mouseUp (const juce::MouseEvent& e)
+{
+    if (e.mods.isRightButtonDown())
+    {
+        setState (juce::Button::buttonNormal);
+        return;
+    }
+    juce::TextButton::mouseUp (e);
+}
+
+void SnapButtonBase::showLearnMenu()
+{
+    auto* editor = findEditor();
+    if (editor == nullptr)
+        return;
+
+    juce::PopupMenu menu;
+    menu.setLookAndFeel (&popupLook.get());
+    menu.addItem (1, "Midi Learn");
+    menu.addItem (2, "Midi UnLearn");
+    menu.addSeparator();
+    menu.addItem (3, "Assigned CC: " + getAssignedCcText (editor->processorRef, parameterId), false);
+
+    const int width = editor->getWidth();
+    auto options = juce::PopupMenu::Options()
+                       .withMinimumWidth ((int) (0.075 * width))
+                       .withStandardItemHeight ((int) (0.026 * width))
+                       .withTargetComponent (this)
+                       .withTargetScreenArea (getScreenBounds())
+                       .withParentComponent (editor);
+
+    const auto id = parameterId;
+    juce::Component::SafePointer<QovrelAudioProcessorEditor> safeEditor (editor);
+    menu.showMenuAsync (options, [safeEditor, id] (int result) {
+        if (safeEditor == nullptr)
+            return;
+        if (result == 1)
+            safeEditor->armMidiLearn (id);
+        else if (result == 2)
+            safeEditor->unlearnMidiCc (id);
+    });
+}
+
+void SnapButtonBase::mouseDrag (const juce::MouseEvent& e)
+{
+    const auto held = (e.eventTime - e.mouseDownTime).inMilliseconds();
+    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
+    const bool canStart = e.mouseDownTime != juce::Time() && held > dragHoldMs && container != nullptr
+                          && ! container->isDragAndDropActive() && ! e.mods.isRightButtonDown();
+    if (! canStart)
+    {
+        juce::TextButton::mouseDrag (e);
+        return;
+    }
+
+    auto image = createComponentSnapshot (getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
+    image.multiplyAllAlphas (0.9f);
+
+    getProperties().set ("snapindex", index + 1);
+    getProperties().set ("trkindex", trackIndex);
+    getProperties().set ("gridflag", gridFlag);
+    container->startDragging (dragDescription, this, juce::ScaledImage (image));
+}
+
+//==============================================================================
+bool SnapButtonBase::isInterestedInDragSource (const SourceDetails& details)
+{
+    if (details.description.toString() != dragDescription || details.sourceComponent == nullptr)
+        return false;
+    const bool sourceFlag = details.sourceComponent->getProperties().getWithDefault ("gridflag", false);
+    return sourceFlag == gridFlag;
+}
+
+void SnapButtonBase::itemDragEnter (const SourceDetails& details)
+{
+    if (details.sourceComponent == nullptr)
+        return;
+    if ((int) details.sourceComponent->getProperties().getWithDefault ("snapindex", -1) > 0)
+        setState (juce::Button::buttonOver);
+}
+
+void SnapButtonBase::itemDragExit (const SourceDetails&)
+{
+    setState (juce::Button::buttonNormal);
+}
+
+juce::String SnapButtonBase::confirmationText (int sourceSnapshot) const
+{
+    return "Copy Snapshot from " + letters[(size_t) sourceSnapshot] + " into " + letters[(size_t) index] + " ?";
+}
+
+std::unique_ptr<SnapButtonBase::QoConfirmWndw> SnapButtonBase::makeConfirmWindow (int sourceUnit, int sourceSnapshot)
+{
+    const auto& p = *palette;
+    const QoConfirmWndw::Colours colours { p[12], juce::Colour (0xffdddddd), p[12],
+                                           juce::Colour (0xffdddddd), juce::Colour (0xffdddddd), p[12] };
+    return std::make_unique<QoConfirmWndw> (sourceUnit, trackIndex, sourceSnapshot, index, this,
+                                            confirmationText (sourceSnapshot), colours);
+}
+
+void SnapButtonBase::itemDropped (const SourceDetails& details)
+{
+    setState (juce::Button::buttonNormal);
+    if (details.sourceComponent == nullptr)
+        return;
+
+    const auto& props = details.sourceComponent->getProperties();
+    const int s = (int) props.getWithDefault ("snapindex", -1) - 1;
+    const int u = (int) props.getWithDefault ("trkindex", -1);
+    // Only a snapshot of a shown track or chainer can be copied.
+    if (! GridIndex::isSnapshot (s) || ! GridIndex::isTrack (u) || ! GridIndex::isSnapshot (index))
+        return;
+    if (u == trackIndex && s == index)
+        return;
+
+    auto window = makeConfirmWindow (u, s);
+    auto* editor = findEditor();
+    if (editor == nullptr)
+        return;
+
+    const int width = editor->getWidth();
+    window->setSize ((int) (0.17 * width), (int) (0.08 * width));
+    const auto area = editor->getLocalArea (this, getLocalBounds());
+    auto& box = juce::CallOutBox::launchAsynchronously (std::move (window), area, editor);
+    box.setColour (juce::BubbleComponent::backgroundColourId, (*palette)[12]);
+    box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff707070));
+    box.setAlwaysOnTop (true);
+}
+
+void SnapButtonBase::copySnapshot (int sourceUnit, int sourceSnapshot, int destinationSnapshot)
+{
+    auto* editor = findEditor();
+    if (editor == nullptr || ! GridIndex::isTrack (sourceUnit) || ! GridIndex::isTrack (trackIndex)
+        || ! GridIndex::isSnapshot (sourceSnapshot) || ! GridIndex::isSnapshot (destinationSnapshot))
+        return;
+
+    auto* page = findParentComponentOfClass<QoVREL_GridMode_MainPanel>();
+    if (gridFlag)
+    {
+        editor->processorRef.copyTrackSnapshot (sourceUnit, trackIndex, sourceSnapshot, destinationSnapshot);
+        if (page != nullptr)
+            page->refreshTrackPanel (trackIndex);
+    }
+    else
+    {
+        editor->processorRef.copyChainerSnapshot (sourceUnit, trackIndex, sourceSnapshot, destinationSnapshot);
+        if (page != nullptr)
+            page->reloadChainerUnit (trackIndex);
+    }
+}
+
+//==============================================================================
+SnapButtonBase::QoConfirmWndw::QoConfirmWndw (int srcUnit, int dstUnit, int srcSnapshot, int dstSnapshot,
+                                              SnapButtonBase* ownerButton, const juce::String& question,
+                                              const Colours& colours)
+    : text (question),
+      backgroundColour (colours.background),
+      textColour (colours.text),
+      cancelButtonColour (colours.cancelButton),
+      buttonOnColour (colours.buttonOn),
+      buttonTextColour (colours.buttonText),
+      buttonTextOnColour (colours.buttonTextOn),
+      sourceUnit (srcUnit),
+      destinationUnit (dstUnit),
+      sourceSnapshot (srcSnapshot),
+      destinationSnapshot (dstSnapshot),
+      owner (ownerButton)
+{
+    for (auto* b : { &okButton, &cancelButton })
+    {
+        addAndMakeVisible (b);
+        b->setLookAndFeel (&buttonLook.get());
+        b->setColour (juce::TextButton::buttonOnColourId, buttonOnColour);
+        b->setColour (juce::TextButton::textColourOffId, buttonTextColour);
+        b->setColour (juce::TextButton::textColourOnId, buttonTextOnColour);
+    }
+    okButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff98605e));
+    cancelButton.setColour (juce::TextButton::buttonColourId, cancelButtonColour);
+
+    okButton.onClick = [this] { confirm(); };
+    cancelButton.onClick = [this] { dismiss(); };
+}
+
+SnapButtonBase::QoConfirmWndw::~QoConfirmWndw()
+{
+    okButton.setLookAndFeel (nullptr);
+    cancelButton.setLookAndFeel (nullptr);
+}
+
+void SnapButtonBase::QoConfirmWndw::confirm()
+{
+    const bool differs = sourceUnit != destinationUnit || sourceSnapshot != destinationSnapshot;
+    if (differs && owner != nullptr)
+        owner->copySnapshot (sourceUnit, sourceSnapshot, destinationSnapshot);
+    dismiss();
+}
+
+void SnapButtonBase::QoConfirmWndw::dismiss()
+{
+    if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
+        box->dismiss();
+}
+
+void SnapButtonBase::QoConfirmWndw::resized()
+{
+    bounds = getLocalBounds();
+    const int w = getWidth(), h = getHeight();
+    const int margin = (int) ((float) h * 0.15f);
+    textArea = { margin, (int) ((float) h * 0.21f), juce::jmax (0, w - 2 * margin),
+                 juce::jmax (0, (int) ((float) h * 0.155f)) };
+
+    const int y0 = textArea.getBottom() + 1;
+    const int m = juce::jmax (0, h - 1 - y0);
+    auto area = juce::Rectangle<int> (0, y0, w, m);
+    const int side = (int) ((float) w * 0.1f);
+    const int vertical = (int) ((float) m * 0.26f);
+    area = area.reduced (juce::jmin (side, area.getWidth() / 2), juce::jmin (vertical, area.getHeight() / 2));
+    area.removeFromTop ((int) (0.1f * (float) area.getHeight()));
+
+    const int buttonWidth = (int) (0.435f * (float) area.getWidth());
+    buttonAreas.clearQuick();
+    buttonAreas.add (area.withWidth (buttonWidth));
+    buttonAreas.add (area.withTrimmedLeft (area.getWidth() - buttonWidth));
+    cancelButton.setBounds (buttonAreas[0]);
+    okButton.setBounds (buttonAreas[1]);
+}
+
+void SnapButtonBase::QoConfirmWndw::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
+    g.setColour (textColour);
+    juce::Font font (TypefaceTable::getMediumTypeface());
+    g.setFont (font.withPointHeight (0.91f * (float) textArea.getHeight()));
+    g.drawFittedText (text, textArea, juce::Justification::centred, 1, 0.1f);
+}

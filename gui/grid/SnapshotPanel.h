@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gui/grid/SnapButton.h"
+#include "gui/look/QoCLAF_DirButton.h"
+#include "gui/look/QoCLAF_Label.h"
+#include "gui/widgets/MappableButton.h"
+
+// A track's snapshot choice "A".."H" with its title, and for tracks 2 and 3
+// the "Link To Trk1" switch that makes the track follow track 1's snapshot.
+class SnapshotPanel : public QoVrel_GuiBase
+{
+public:
+    static constexpr int refreshTimer = 0;
+    static constexpr int refreshDelayMs = 50;
+
+    SnapshotPanel();
+    ~SnapshotPanel() override;
+
+    void setTrack (int trackIndex);
+    void attachToState (juce::AudioProcessorValueTreeState& valueTreeState, const juce::String& snapId);
+    void updateLinkState();
+    void scheduleRefresh();
+
+    SnapButton& getSnapshotSelector() noexcept { return snapshotSelector; }
+    juce::TextButton& getLinkToggle() noexcept { return linkToggle; }
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void timerCallback (int timerId) override;
+
+private:
+    juce::SharedResourcePointer<QoCLAF_Label> labelLook;
+    juce::SharedResourcePointer<QoCLAF_DirButton> buttonLook;
+    int trackIndex = 0;
+    SnapButton snapshotSelector;
+    juce::Label titleLabel;
+    MappableButton linkToggle;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> linkAttachment;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SnapshotPanel)
+};
