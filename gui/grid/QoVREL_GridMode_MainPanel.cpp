@@ -147,6 +147,7 @@ void QoVREL_GridMode_MainPanel::refreshAll()
     startTimer (focusSelectedTrackTimer, refreshFocusDelayMs);
     for (auto& panel : trackPanels)
         panel.reloadTrack();
+    upperPanel.reloadBoxesFromTree();
     upperPanel.restartChainerTimer();
 }
 

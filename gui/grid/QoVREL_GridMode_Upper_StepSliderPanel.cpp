@@ -1,6 +1,7 @@
 #include "gui/grid/QoVREL_GridMode_Upper_StepSliderPanel.h"
 #include "gui/grid/GridIndex.h"
 #include "gui/grid/QoVREL_GridMode_UpperPanel.h"
+#include <cmath>
 
 QoVREL_GridMode_Upper_StepSliderPanel::QoVREL_GridMode_Upper_StepSliderPanel()
 {
@@ -17,6 +18,15 @@ void QoVREL_GridMode_Upper_StepSliderPanel::setTrack (int track)
     pageSelector.ownerIndex = track;
     for (int b = 0; b < GridIndex::numBlocks; ++b)
         units[(size_t) b].setTrackAndBlock (track, b);
+
+    const auto c = (*palette)[ColourPalette::trackColourIndex (juce::jlimit (0, 7, track))];
+    for (int i = 0; i < pageSelector.getNumButtons(); ++i)
+    {
+        auto& b = pageSelector.getButton (i);
+        b.setColour (juce::TextButton::buttonOnColourId, c.darker (0.15f));
+        b.setColour (juce::TextButton::buttonColourId, c.withAlpha ((juce::uint8) 26));
+        b.setColour (juce::TextButton::textColourOffId, c.darker (0.5f));
+    }
 }
 
 void QoVREL_GridMode_Upper_StepSliderPanel::attachToState (juce::AudioProcessorValueTreeState& valueTreeState,
@@ -39,7 +49,7 @@ void QoVREL_GridMode_Upper_StepSliderPanel::showPage()
     for (auto& unit : units)
         unit.showPage (page);
     if (auto* upper = findParentComponentOfClass<QoVREL_GridMode_UpperPanel>())
-        upper->showSetAllBox (page);
+        upper->pageChangedOnTrack (trackIndex, page);
 }
 
 void QoVREL_GridMode_Upper_StepSliderPanel::showBlockPage (int page)
@@ -51,7 +61,6 @@ void QoVREL_GridMode_Upper_StepSliderPanel::showBlockPage (int page)
         units[(size_t) b].setVisible (shown);
         units[(size_t) b].setEnabled (shown);
     }
-    resized();
 }
 
 void QoVREL_GridMode_Upper_StepSliderPanel::handleCommandMessage (int command)
@@ -67,9 +76,25 @@ void QoVREL_GridMode_Upper_StepSliderPanel::paint (juce::Graphics& g)
 
 void QoVREL_GridMode_Upper_StepSliderPanel::resized()
 {
-    auto area = getLocalBounds();
-    pageSelector.setBounds (area.removeFromLeft ((int) ((float) getWidth() * 0.06f)));
-    const int w = (int) ((float) area.getWidth() / 4.0f);
-    for (int b = 0; b < GridIndex::numBlocks; ++b)
-        units[(size_t) b].setBounds (area.getX() + (b % 4) * w, 0, juce::jmax (0, w - 2), getHeight());
+    const int w = juce::jmax (getWidth() - 2, 0), h = juce::jmax (getHeight() - 2, 0);
+    const int L = juce::jmin (w, (int) ((float) w * 0.05f));
+    int r = w - L;
+    const int g = juce::jmin (r, juce::jmax (2, (int) ((float) r * 0.006f)));
+    r -= g;
+    const int u = (int) ((float) r * 0.243f);
+    const int s = juce::jmax (1, (int) ((float) r * 0.008f));
+    int x = L + 1 + (int) std::floor ((float) (r - 4 * u - 3 * s) / 2.0f);
+    for (int i = 0; i < 4; ++i)
+    {
+        const juce::Rectangle<int> bounds (x + 1, 2, juce::jmax (u - 2, 0), juce::jmax (h - 2, 0));
+        units[(size_t) i].setBounds (bounds);
+        units[(size_t) i + 4].setBounds (bounds);
+        x += u + s;
+    }
+
+    // The selector stands in the left column beside the value displays.
+    const auto& first = units[0];
+    const int y1 = first.getRowBounds (1).getY();
+    const int h0 = first.getRowBounds (0).getHeight();
+    pageSelector.setBounds (2, y1 + 2, juce::jmax (L - 2, 0), juce::jmax (h0 - 5, 0));
 }
