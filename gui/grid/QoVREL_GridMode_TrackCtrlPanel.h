@@ -3,11 +3,16 @@
 #include "gui/grid/ChannerSrcButton.h"
 #include "gui/grid/SnapshotPanel.h"
 #include "gui/grid/TrkSettingPanel.h"
+#include "gui/look/QoCLAF_FlatMenu.h"
+#include "gui/look/QoCLAF_Label.h"
+#include "gui/look/QoCLAF_RcButton.h"
+#include "gui/widgets/QoRndRstButton.h"
 
 class VrelGridModeData;
 
-// A track's control column: its master-chainer selector, snapshot panel and
-// settings (and, with the track panel, its "R" button).
+// A track's control column, from left to right: "R" (randomise or clear the
+// track's step switches), the master-chainer selector, the snapshot panel and
+// the track settings.
 class QoVREL_GridMode_TrackCtrlPanel : public QoVrel_GuiBase
 {
 public:
@@ -20,6 +25,8 @@ public:
     void loadMasterChainer (const VrelGridModeData& gridModel);
     void reloadInstrumentName();
 
+    int getTrackIndex() const noexcept { return trackIndex; }
+    QoRndRstButton& getRandomButton() noexcept { return randomButton; }
     ChannerSrcButton& getMasterChainerSelector() noexcept { return masterChainerSelector; }
     SnapshotPanel& getSnapshotPanel() noexcept { return snapshotPanel; }
     TrkSettingPanel& getSettingsPanel() noexcept { return settingsPanel; }
@@ -29,7 +36,11 @@ public:
     void resized() override;
 
 private:
+    juce::SharedResourcePointer<QoCLAF_Label> labelLook;
+    juce::SharedResourcePointer<QoCLAF_RcButton> buttonLook;
+    juce::SharedResourcePointer<QoCLAF_FlatMenu> menuLook;
     int trackIndex = 0;
+    QoRndRstButton randomButton;
     ChannerSrcButton masterChainerSelector;
     SnapshotPanel snapshotPanel;
     TrkSettingPanel settingsPanel;

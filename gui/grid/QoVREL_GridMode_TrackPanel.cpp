@@ -20,14 +20,12 @@ QoVREL_GridMode_TrackPanel::~QoVREL_GridMode_TrackPanel() = default;
 
 int QoVREL_GridMode_TrackPanel::currentSnapshot() const
 {
-    if (gridModel == nullptr || ! GridIndex::isTrack (trackIndex))
-        return 0;
-    return juce::jlimit (0, GridIndex::numSnapshots - 1, gridModel->tracks[(size_t) trackIndex].currentSnapshot.get());
+    return gridSection.currentSnapshot();
 }
 
 void QoVREL_GridMode_TrackPanel::refreshFromModel()
 {
-    gridSection.reloadBlocks();
+    gridSection.refreshFromModel();
     if (gridModel != nullptr)
         controlPanel.loadMasterChainer (*gridModel);
     if (auto* page = findParentComponentOfClass<QoVREL_GridMode_MainPanel>())
@@ -50,30 +48,25 @@ void QoVREL_GridMode_TrackPanel::setStepOn (bool on, int step, int block)
     if (! GridIndex::isBlock (block) || ! GridIndex::isStep (step))
         return;
     auto& grid = gridSection.getBlockPanel (block).getGrid();
-    grid.getStepButton (step).setToggleState (on, juce::sendNotification);
-    grid.writeStepToTree (step);
+    auto& button = grid.getStepButton (step);
+    button.setToggleState (on, juce::sendNotification);
+    grid.writeStepToTree (&button);
 }
 
 void QoVREL_GridMode_TrackPanel::setBlockSize (int block, int size)
 {
-    if (GridIndex::isBlock (block))
-    {
-        auto& panel = gridSection.getBlockPanel (block);
-        panel.getGrid().setStepCount (juce::jlimit (1, 8, size));
-        panel.resized();
-    }
-    gridSection.resized();
+    gridSection.setBlockSize (block, juce::jlimit (1, 8, size));
 }
 
 void QoVREL_GridMode_TrackPanel::randomiseOrClearSteps (int command)
 {
     for (int b = 0; b < GridIndex::numBlocks; ++b)
-        gridSection.getBlockPanel (b).getGrid().randomiseOrClear (command);
+        gridSection.getBlockPanel (b).getGrid().randomiseOrClear (command != 0);
 }
 
 void QoVREL_GridMode_TrackPanel::selectSnapshot (int snapshot)
 {
-    controlPanel.getSnapshotPanel().getSnapshotSelector().selectByValue ((float) snapshot);
+    controlPanel.getSnapshotPanel().getSnapshotSelector().selectByValue ((float) juce::jlimit (0, 7, snapshot));
 }
 
 void QoVREL_GridMode_TrackPanel::shiftBlockSteps (int block, int direction)
@@ -95,8 +88,7 @@ void QoVREL_GridMode_TrackPanel::setTrackEnabled (bool on)
 
 void QoVREL_GridMode_TrackPanel::showFocus (int focusedTrack)
 {
-    gridSection.getTrkSelPanel().getFocusButton().setToggleState (focusedTrack == trackIndex,
-                                                                 juce::dontSendNotification);
+    gridSection.showFocus (focusedTrack);
 }
 
 juce::Value& QoVREL_GridMode_TrackPanel::getStepOnValue (int block, int step)
@@ -111,7 +103,13 @@ void QoVREL_GridMode_TrackPanel::paint (juce::Graphics& g)
 
 void QoVREL_GridMode_TrackPanel::resized()
 {
-    auto area = getLocalBounds().reduced (1);
-    gridSection.setBounds (area.removeFromLeft ((int) ((float) area.getWidth() * 0.62f)));
-    controlPanel.setBounds (area);
+    const int W = juce::jmax (0, getWidth() - 2), H = juce::jmax (0, getHeight() - 2);
+    const int d = juce::jmin (W, (int) ((float) W * 0.7f));
+    gridSection.setBounds (1, 1, d, H);
+
+    const int rest = W - d;
+    const int g = juce::jlimit (1, 20, (int) ((float) rest * 0.017f));
+    const int r = juce::jmax (0, rest - 2 * g);
+    const int e = juce::jmin (1, r);
+    controlPanel.setBounds (1 + d + g + e, 1, r - e, H);
 }

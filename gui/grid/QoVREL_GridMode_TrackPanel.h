@@ -6,8 +6,9 @@
 class VrelGridModeData;
 
 // The home of one track on the grid page: its grid section on the left and
-// its control column on the right. Component ID "gridtrk" T. Bound to the
-// state inside its constructor.
+// its control column on the right. Reloads what depends on the track's
+// current snapshot and is where other panels reach the track. Component ID
+// "gridtrk" T. Bound to the state inside its constructor.
 class QoVREL_GridMode_TrackPanel : public QoVrel_GuiBase
 {
 public:
@@ -20,6 +21,7 @@ public:
     void reloadBlocks();
     void setStepOn (bool on, int step, int block);
     void setBlockSize (int block, int size);
+    // 0 randomises the shown steps of every block, any other value clears all of them.
     void randomiseOrClearSteps (int command);
     void selectSnapshot (int snapshot);
     void shiftBlockSteps (int block, int direction);

@@ -5,8 +5,9 @@
 #include "gui/look/QoCLAF_Label.h"
 #include "gui/widgets/MappableButton.h"
 
-// A track's snapshot choice "A".."H" with its title, and for tracks 2 and 3
-// the "Link To Trk1" switch that makes the track follow track 1's snapshot.
+// A track's snapshot choice "A".."H" under its title, and for tracks 2 and 3
+// the "Link To Trk1" switch: a linked track hides its snapshot buttons and
+// follows track 1's snapshot.
 class SnapshotPanel : public QoVrel_GuiBase
 {
 public:
@@ -19,10 +20,13 @@ public:
     void setTrack (int trackIndex);
     void attachToState (juce::AudioProcessorValueTreeState& valueTreeState, const juce::String& snapId);
     void updateLinkState();
+    // The track panel reloads from the model 50 ms after the last snapshot change.
     void scheduleRefresh();
 
     SnapButton& getSnapshotSelector() noexcept { return snapshotSelector; }
-    juce::TextButton& getLinkToggle() noexcept { return linkToggle; }
+    juce::Label& getTitleLabel() noexcept { return titleLabel; }
+    MappableButton& getLinkToggle() noexcept { return linkToggle; }
+    const juce::Path& getOutline() const noexcept { return outline; }
 
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -35,6 +39,7 @@ private:
     SnapButton snapshotSelector;
     juce::Label titleLabel;
     MappableButton linkToggle;
+    juce::Path outline;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> linkAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SnapshotPanel)

@@ -1,0 +1,176 @@
+#include "gui/grid/BlackLabelBase.h"
+#include "gui/editor/QovrelAudioProcessorEditor.h"
+#include "gui/grid/GridIndex.h"
+#include "gui/grid/QoVREL_GridMode_MainPanel.h"
+#include "gui/look/TypefaceTable.h"
+#include "plugin/QovrelAudioProcessor.h"
+
+const juce::String BlackLabelBase::dragDescription { "blkcp" };
+
+BlackLabelBase::BlackLabelBase() = default;
+
+BlackLabelBase::~BlackLabelBase() = default;
+
+void BlackLabelBase::mouseDrag (const juce::MouseEvent& e)
+{
+    const auto held = (e.eventTime - e.mouseDownTime).inMilliseconds();
+    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
+    if (e.mouseDownTime == juce::Time() || held <= dragHoldMs || container == nullptr
+        || container->isDragAndDropActive())
+        return;
+
+    auto image = createComponentSnapshot (getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
+    image.multiplyAllAlphas (0.9f);
+
+    getProperties().set ("blkindex", blockIndex);
+    getProperties().set ("trkindex", trackIndex);
+    container->startDragging (dragDescription, this, juce::ScaledImage (image));
+}
+
+bool BlackLabelBase::isInterestedInDragSource (const SourceDetails& details)
+{
+    return details.description.toString() == dragDescription;
+}
+
+void BlackLabelBase::itemDragExit (const SourceDetails&)
+{
+    repaint();
+}
+
+juce::String BlackLabelBase::confirmationText (int sourceTrack, int sourceBlock) const
+{
+    return "Copy Block" + juce::String (sourceBlock + 1) + " of Track" + juce::String (sourceTrack + 1) + " to Block"
+           + juce::String (blockIndex + 1) + " of Track" + juce::String (trackIndex + 1);
+}
+
+std::unique_ptr<BlackLabelBase::QoConfirmWndw> BlackLabelBase::makeConfirmWindow (int sourceTrack, int sourceBlock)
+{
+    const QoConfirmWndw::Colours colours { juce::Colour (0xff303030), juce::Colour (0xffdddddd),
+                                           juce::Colour (0xff282828), juce::Colour (0xffdddddd),
+                                           juce::Colour (0xffdddddd), juce::Colour (0xff303030) };
+    return std::make_unique<QoConfirmWndw> (sourceTrack, trackIndex, sourceBlock, blockIndex, this,
+                                            confirmationText (sourceTrack, sourceBlock), colours);
+}
+
+void BlackLabelBase::itemDropped (const SourceDetails& details)
+{
+    if (details.sourceComponent == nullptr)
+        return;
+    const auto& props = details.sourceComponent->getProperties();
+    const int b = props.getWithDefault ("blkindex", -1);
+    const int t = props.getWithDefault ("trkindex", -1);
+    // Only a block of a shown track, onto a block of a shown track.
+    if (! GridIndex::isBlock (b) || ! GridIndex::isTrack (t) || ! GridIndex::isBlock (blockIndex)
+        || ! GridIndex::isTrack (trackIndex))
+        return;
+    if (t == trackIndex && b == blockIndex)
+        return;
+
+    auto window = makeConfirmWindow (t, b);
+    auto* editor = findParentComponentOfClass<QovrelAudioProcessorEditor>();
+    if (editor == nullptr)
+        return;
+
+    const int width = editor->getWidth();
+    window->setSize ((int) (0.2 * width), (int) (0.1 * width));
+    const auto area = editor->getLocalArea (this, getLocalBounds());
+    auto& box = juce::CallOutBox::launchAsynchronously (std::move (window), area, editor);
+    box.setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xff303030));
+    box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffdddddd));
+}
+
+void BlackLabelBase::copyBlock (int sourceTrack, int destinationTrack, int sourceBlock, int destinationBlock)
+{
+    auto* editor = findParentComponentOfClass<QovrelAudioProcessorEditor>();
+    if (editor == nullptr || ! GridIndex::isTrack (sourceTrack) || ! GridIndex::isTrack (destinationTrack)
+        || ! GridIndex::isBlock (sourceBlock) || ! GridIndex::isBlock (destinationBlock))
+        return;
+
+    editor->processorRef.copyGridBlock (sourceTrack, destinationTrack, sourceBlock, destinationBlock);
+    if (auto* page = findParentComponentOfClass<QoVREL_GridMode_MainPanel>())
+        page->refreshTrackPanel (destinationTrack);
+}
+
+//==============================================================================
+BlackLabelBase::QoConfirmWndw::QoConfirmWndw (int srcTrack, int dstTrack, int srcBlock, int dstBlock,
+                                              BlackLabelBase* ownerLabel, const juce::String& question,
+                                              const Colours& colours)
+    : text (question),
+      backgroundColour (colours.background),
+      textColour (colours.text),
+      cancelButtonColour (colours.cancelButton),
+      buttonOnColour (colours.buttonOn),
+      buttonTextColour (colours.buttonText),
+      buttonTextOnColour (colours.buttonTextOn),
+      sourceTrack (srcTrack),
+      destinationTrack (dstTrack),
+      sourceBlock (srcBlock),
+      destinationBlock (dstBlock),
+      owner (ownerLabel)
+{
+    for (auto* b : { &okButton, &cancelButton })
+    {
+        addAndMakeVisible (b);
+        b->setLookAndFeel (&buttonLook.get());
+        b->setColour (juce::TextButton::buttonOnColourId, buttonOnColour);
+        b->setColour (juce::TextButton::textColourOffId, buttonTextColour);
+        b->setColour (juce::TextButton::textColourOnId, buttonTextOnColour);
+    }
+    okButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff98605e));
+    cancelButton.setColour (juce::TextButton::buttonColourId, cancelButtonColour);
+
+    okButton.onClick = [this] { confirm(); };
+    cancelButton.onClick = [this] { dismiss(); };
+}
+
+BlackLabelBase::QoConfirmWndw::~QoConfirmWndw()
+{
+    okButton.setLookAndFeel (nullptr);
+    cancelButton.setLookAndFeel (nullptr);
+}
+
+void BlackLabelBase::QoConfirmWndw::confirm()
+{
+    if (owner != nullptr)
+        owner->copyBlock (sourceTrack, destinationTrack, sourceBlock, destinationBlock);
+    dismiss();
+}
+
+void BlackLabelBase::QoConfirmWndw::dismiss()
+{
+    if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
+        box->dismiss();
+}
+
+void BlackLabelBase::QoConfirmWndw::resized()
+{
+    bounds = getLocalBounds();
+    const int w = getWidth(), h = getHeight();
+    const int margin = (int) ((float) h * 0.15f);
+    textArea = { margin, (int) ((float) h * 0.21f), juce::jmax (0, w - 2 * margin),
+                 juce::jmax (0, (int) ((float) h * 0.155f)) };
+
+    // The strip under the text, narrowed at both sides and at top and bottom.
+    const int y0 = textArea.getBottom() + 1;
+    const int m = juce::jmax (0, h - 1 - y0);
+    const int side = (int) ((float) w * 0.1f);
+    const int vertical = (int) ((float) m * 0.26f);
+    juce::Rectangle<int> area (side, y0 + vertical, juce::jmax (0, w - 2 * side), juce::jmax (0, m - 2 * vertical));
+    area.removeFromTop ((int) (0.1f * (float) area.getHeight()));
+
+    const int buttonWidth = (int) (0.435f * (float) area.getWidth());
+    buttonAreas.clearQuick();
+    buttonAreas.add (area.withWidth (buttonWidth));
+    buttonAreas.add (area.withTrimmedLeft (area.getWidth() - buttonWidth));
+    cancelButton.setBounds (buttonAreas[0]);
+    okButton.setBounds (buttonAreas[1]);
+}
+
+void BlackLabelBase::QoConfirmWndw::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
+    g.setColour (textColour);
+    juce::Font font (TypefaceTable::getMediumTypeface());
+    g.setFont (font.withPointHeight (0.75f * (float) textArea.getHeight()));
+    g.drawFittedText (text, textArea, juce::Justification::centred, 1, 0.1f);
+}
