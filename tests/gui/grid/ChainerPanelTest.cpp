@@ -404,3 +404,26 @@ TEST_F (Chainers, Renders)
     saveRender (renderComponent (*editor), "editor_scale2");
     saveRender (renderComponent (chainerPanel()), "chainer_panel_scale2");
 }
+
+TEST_F (Chainers, HostAutomationAndUndoOfTheSelectionShowTheUnit)
+{
+    build();
+    processor->undoManager.beginNewTransaction();
+    chainerPanel().getSelector().getButton (1).triggerClick();
+    pumpMessages (200);
+    EXPECT_TRUE (unit (1).isVisible());
+    EXPECT_FALSE (unit (0).isVisible());
+
+    processor->undoManager.beginNewTransaction();
+    setPlain ("chnersel", 2);   // host automation
+    pumpMessages (250);
+    EXPECT_TRUE (unit (2).isVisible());
+    EXPECT_FALSE (unit (1).isVisible());
+
+    processor->undoManager.beginNewTransaction();
+    ASSERT_TRUE (processor->undoManager.undo());
+    pumpMessages (250);
+    EXPECT_EQ ((int) plain ("chnersel"), 1);
+    EXPECT_TRUE (unit (1).isVisible());
+    EXPECT_FALSE (unit (2).isEnabled());
+}
