@@ -398,11 +398,11 @@ TEST_F (Chainers, Renders)
     gridPanel (0).applyStepSnapshotChoice (1, 3);
     gridPanel (0).getLightRow().getPosition() = 3;
     pumpMessages (50);
-    saveRender (renderComponent (chainerPanel()), "chainer_panel");
+    saveRender (renderComponent (chainerPanel()), "chainers_chainer_panel");
+    saveRender (renderComponent (*editor), "chainers_editor_scale1");
     editor->setSize (2520, 984);
     pumpMessages (100);
-    saveRender (renderComponent (*editor), "editor_scale2");
-    saveRender (renderComponent (chainerPanel()), "chainer_panel_scale2");
+    saveRender (renderComponent (*editor), "chainers_editor_scale2");
 }
 
 TEST_F (Chainers, HostAutomationAndUndoOfTheSelectionShowTheUnit)
