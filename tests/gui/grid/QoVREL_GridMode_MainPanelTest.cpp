@@ -325,3 +325,21 @@ TEST_F (GridPage, GridCommandsReachThePanelsFoundById)
     pumpMessages (30);
     EXPECT_EQ (p.getUpperPanel().getStepSliderPanel (2).getUnit (1).getRow (1).getBar (3).getValue(), 9.0);
 }
+
+TEST_F (GridPage, UndoOfATrackChoiceMovesTheFocusBack)
+{
+    auto& p = buildPage();
+    pumpMessages (150);
+    processor->undoManager.beginNewTransaction();
+    p.getUpperPanel().getTrackSelector().getButton (2).triggerClick();
+    pumpMessages (300);   // the parameter state records its values on its own timer
+    ASSERT_EQ (plain ("trksel"), 2.0f);
+    ASSERT_EQ (p.getFocusedTrack(), 2);
+    processor->undoManager.beginNewTransaction();
+
+    ASSERT_TRUE (processor->undoManager.undo());
+    pumpMessages (200);
+    EXPECT_EQ (plain ("trksel"), 0.0f);
+    EXPECT_EQ (p.getFocusedTrack(), 0);
+    EXPECT_TRUE (p.getTrackPanel (0).getGridSection().getTrkSelPanel().getFocusButton().getToggleState());
+}
