@@ -1,6 +1,7 @@
 #include "gui/widgets/MidiLearnPopup.h"
 #include "gui/look/QoCLAF_MidiLearnPopMenu.h"
 #include "gui/widgets/AssignedCcText.h"
+#include "gui/widgets/MenuCloser.h"
 #include "gui/widgets/MidiLearnable.h"
 #include "gui/widgets/QoEditorAnchor.h"
 
@@ -47,6 +48,7 @@ bool MidiLearnPopup::show (juce::Component& control, juce::LookAndFeel& menuLook
                         [safeControl = juce::Component::SafePointer<juce::Component> (&control),
                          safeEditor = juce::Component::SafePointer<juce::Component> (&editor),
                          offerInitialize,
+                         closer = MenuCloser::watch (control),
                          // The open menu draws with it even if its control goes first.
                          keepLookAlive = juce::SharedResourcePointer<QoCLAF_MidiLearnPopMenu>()] (int result)
                         {

@@ -1,4 +1,5 @@
 #include "gui/widgets/QoComboBox.h"
+#include "gui/widgets/MenuCloser.h"
 #include "gui/widgets/QoEditorAnchor.h"
 
 QoComboBox::QoComboBox (const juce::String& tooltip) : juce::ComboBox (juce::String())
@@ -72,7 +73,8 @@ void QoComboBox::showPopup()
 
     menu.setLookAndFeel (&getLookAndFeel());
     menu.showMenuAsync (makePopupOptions (menu, *this, anchor->getAnchorComponent()),
-                        [safeBox = juce::Component::SafePointer<juce::ComboBox> (this)] (int result)
+                        [safeBox = juce::Component::SafePointer<juce::ComboBox> (this),
+                         closer = MenuCloser::watch (*this)] (int result)
                         {
                             if (safeBox == nullptr)
                                 return;

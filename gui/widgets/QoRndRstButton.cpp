@@ -18,7 +18,8 @@ void QoRndRstButton::mouseDown (const juce::MouseEvent&)
         return;
     }
 
-    if (auto* parent = getParentComponent())
+    // The framework hands presses to disabled components too.
+    if (auto* parent = getParentComponent(); parent != nullptr && isEnabled())
         parent->postCommandMessage (randomiseCommand);
 }
 

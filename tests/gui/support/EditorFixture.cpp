@@ -6,6 +6,7 @@ void EditorFixture::SetUp()
     if (! hasDisplay())
         GTEST_SKIP() << "menus and call-out boxes need an X display";
 
+    sandbox = std::make_unique<ScopedSettingsFolder>();
     processor = std::make_unique<QovrelAudioProcessor>();
     processor->prepareToPlay (48000.0, 512);
     editor = std::make_unique<QovrelAudioProcessorEditor> (*processor, processor->mainTree, &processor->gridData,
@@ -19,6 +20,7 @@ void EditorFixture::TearDown()
     closeMenusAndBoxes();
     editor.reset();
     processor.reset();
+    sandbox.reset();
 }
 
 void EditorFixture::setEditorWidth (int width)

@@ -3,6 +3,7 @@
 #include "gui/editor/QovrelAudioProcessorEditor.h"
 #include "plugin/QovrelAudioProcessor.h"
 #include "support/GuiTestSupport.h"
+#include "tests/plugin/support/PluginTestSupport.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -42,7 +43,8 @@ protected:
     // Right-click paths read the X server's pointer: they need a display.
     static bool hasDisplay();
 
-
+    // Each test's own settings: the editor saves them when it closes.
+    std::unique_ptr<ScopedSettingsFolder> sandbox;
     std::unique_ptr<QovrelAudioProcessor> processor;
     std::unique_ptr<QovrelAudioProcessorEditor> editor;
     CommandRecorder panel;

@@ -1,6 +1,7 @@
 #include "gui/widgets/FxKnob.h"
 #include "gui/widgets/QoMidiLearnWndw3.h"
 #include "support/EditorFixture.h"
+#include "widgets/display/LiveInput.h"
 
 namespace
 {
@@ -19,18 +20,28 @@ protected:
         knob.getProperties().set ("displow", -100);
         knob.getProperties().set ("disphigh", 100);
         addToPanel (knob, { 200, 100, 30, 30 });
+        onScreen = std::make_unique<ScopedOnScreen> (*editor);
+        ASSERT_TRUE (onScreen->isForeground()) << "an open box stays only in the foreground process";
+    }
+
+    void TearDown() override
+    {
+        closeMenusAndBoxes();
+        onScreen.reset();
+        EditorFixture::TearDown();
     }
 
     QoMidiLearnWndw3* openWindow()
     {
-        auto* box = knob.openValueWindow();
+        juce::Component::SafePointer<juce::CallOutBox> box (knob.openValueWindow());
+        pumpMessages (20);
         if (box == nullptr)
             return nullptr;
-        pumpMessages (20);
         return dynamic_cast<QoMidiLearnWndw3*> (box->getChildComponent (0));
     }
 
     FxKnob knob;
+    std::unique_ptr<ScopedOnScreen> onScreen;
 };
 } // namespace
 
@@ -181,20 +192,16 @@ TEST_F (FxKnobTest, RenderOfTheValueWindow)
     EXPECT_GT (image.getPixelAt (70, 78).getBrightness(), 0.1f);
 }
 
-TEST_F (EditorFixture, KnobValueWindowReturnKeyAppliesAndClosesTheBox)
+TEST_F (FxKnobTest, ValueWindowReturnKeyAppliesAndClosesTheBox)
 {
-    FxKnob knob;
     knob.setParameterId ("chner1_size");
     knob.setRange (0, 126, 1);
     knob.getProperties().set ("displow", 2);
     knob.getProperties().set ("disphigh", 128);
-    addToPanel (knob, { 400, 200, 20, 20 });
 
-    auto* box = knob.openValueWindow();
-    ASSERT_NE (box, nullptr);
-    pumpMessages (20);
-    auto* window = dynamic_cast<QoMidiLearnWndw3*> (box->getChildComponent (0));
+    auto* window = openWindow();
     ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getRangeText(), "( 2 ~ 128 )");
 
     window->valueField.setText ("");
     window->valueField.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));

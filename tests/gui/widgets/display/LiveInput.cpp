@@ -81,3 +81,27 @@ juce::Point<int> LiveInput::centreOf (const juce::Component& c)
 {
     return c.getScreenBounds().getCentre();
 }
+
+ScopedOnScreen::ScopedOnScreen (juce::Component& c) : component (c)
+{
+    LiveInput::ignoreXErrors (true);
+    component.setTopLeftPosition (0, 0);
+    component.addToDesktop (0);
+    component.setVisible (true);
+    component.toFront (true);
+
+    for (int i = 0; i < 50 && ! isForeground(); ++i)
+        pumpMessages (10);
+    pumpMessages (100);
+}
+
+ScopedOnScreen::~ScopedOnScreen()
+{
+    component.removeFromDesktop();
+    LiveInput::ignoreXErrors (false);
+}
+
+bool ScopedOnScreen::isForeground() const
+{
+    return juce::Process::isForegroundProcess();
+}

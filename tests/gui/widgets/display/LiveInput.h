@@ -23,3 +23,18 @@ public:
 private:
     static void run (const juce::StringArray& args);
 };
+
+// Shows a component as a focused window on the display for the object's
+// lifetime, so that the process counts as the foreground one (call-out boxes
+// close themselves otherwise) and real input reaches it.
+class ScopedOnScreen
+{
+public:
+    explicit ScopedOnScreen (juce::Component& c);
+    ~ScopedOnScreen();
+
+    bool isForeground() const;
+
+private:
+    juce::Component& component;
+};

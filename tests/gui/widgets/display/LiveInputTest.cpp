@@ -2,11 +2,13 @@
 #include "gui/widgets/MappableButton.h"
 #include "gui/widgets/MappableSlider.h"
 #include "gui/widgets/RndButton.h"
+#include "gui/widgets/QoComboBox.h"
 #include "gui/widgets/QoMidiLearnWndw3.h"
 #include "gui/widgets/QoRndRstButton.h"
 #include "gui/widgets/TooltipComponent.h"
 #include "support/EditorFixture.h"
 #include "widgets/display/LiveInput.h"
+#include <set>
 
 namespace
 {
@@ -21,8 +23,6 @@ protected:
         {
             GTEST_SKIP() << "needs an X display and xdotool";
         }
-
-        LiveInput::ignoreXErrors (true);
 
         EditorFixture::SetUp();
         if (IsSkipped())
@@ -60,12 +60,14 @@ protected:
         stepButton.onClick = [this] { stepClicks.push_back (stepButton.lastClickWasPopupClick()); };
         addToPanel (stepButton, { 900, 150, 30, 24 });
 
+        for (int i = 1; i <= 12; ++i)
+            note.addItem ("Note " + juce::String (i), i);
+        note.onChange = [this] { ++noteChanges; };
+        addToPanel (note, { 1000, 150, 100, 22 });
+
         addToPanel (tooltip, { 0, 460, 800, 24 });
 
-        editor->setTopLeftPosition (0, 0);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        pumpMessages (300);
+        onScreen = std::make_unique<ScopedOnScreen> (*editor);
     }
 
     void TearDown() override
@@ -78,10 +80,9 @@ protected:
             knobAttachment.reset();
             sizeAttachment.reset();
             muteAttachment.reset();
-            editor->removeFromDesktop();
+            onScreen.reset();
         }
         EditorFixture::TearDown();
-        LiveInput::ignoreXErrors (false);
     }
 
     float parameter (const char* id) const { return processor->valueTreeState.getRawParameterValue (id)->load(); }
@@ -101,10 +102,13 @@ protected:
     MappableSlider size;
     RndButton stepButton;
     std::vector<bool> stepClicks;
+    QoComboBox note { "Sets the note" };
+    int noteChanges = 0;
     TooltipComponent tooltip;
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> knobAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> muteAttachment;
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> sizeAttachment;
+    std::unique_ptr<ScopedOnScreen> onScreen;
     int randomClicks = 0;
 };
 } // namespace
@@ -249,6 +253,31 @@ TEST_F (LiveInputTest, DisabledKnobIgnoresLeftDrags)
     LiveInput::moveTo (centre - juce::Point<int> (0, 60));
     LiveInput::release (1);
     EXPECT_EQ (knob.getValue(), before);
+}
+
+TEST_F (LiveInputTest, ComboBoxOpensItsColumnsAndTakesAChoice)
+{
+    LiveInput::click (LiveInput::centreOf (note), 1);
+    pumpMessages (100);
+    auto* menu = findOpenMenu();
+    ASSERT_NE (menu, nullptr);
+    ASSERT_EQ (menu->getNumChildComponents(), 12);
+    screenshot ("live-combo-open");
+
+    std::set<int> columnsX;
+    for (auto* item : menu->getChildren())
+        columnsX.insert (item->getX());
+    EXPECT_EQ (columnsX.size(), 2u) << "twelve notes open in two columns";
+
+    LiveInput::click (LiveInput::centreOf (*menu->getChildComponent (10)), 1);
+    pumpMessages (100);
+    EXPECT_EQ (note.getSelectedId(), 11);
+    EXPECT_EQ (noteChanges, 1);
+    EXPECT_FALSE (note.isPopupActive());
+
+    LiveInput::click (LiveInput::centreOf (note), 1);
+    pumpMessages (100);
+    EXPECT_NE (findOpenMenu(), nullptr) << "and it opens again";
 }
 
 TEST_F (LiveInputTest, TooltipFollowsTheMouseAndClearsOnClick)

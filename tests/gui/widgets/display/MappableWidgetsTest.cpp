@@ -2,6 +2,7 @@
 #include "gui/widgets/QoRndRstButton.h"
 #include "gui/widgets/RndButton.h"
 #include "support/EditorFixture.h"
+#include "widgets/display/LiveInput.h"
 
 namespace
 {
@@ -34,11 +35,15 @@ protected:
         addToPanel (random, { 100, 100, 20, 20 });
         random.onClick = [this] { ++randomClicks; };
         random.addListener (&stateWatcher);
+        // Menus close themselves in a process that is not in the foreground.
+        onScreen = std::make_unique<ScopedOnScreen> (*editor);
     }
 
     void TearDown() override
     {
         random.removeListener (&stateWatcher);
+        closeMenusAndBoxes();
+        onScreen.reset();
         EditorFixture::TearDown();
     }
 
@@ -56,6 +61,7 @@ protected:
     QoRndRstButton random;
     StateWatcher stateWatcher;
     int randomClicks = 0;
+    std::unique_ptr<ScopedOnScreen> onScreen;
 };
 } // namespace
 
@@ -75,6 +81,16 @@ TEST_F (MappableWidgetsTest, RandomButtonPostsRandomiseOnceOnThePress)
     EXPECT_EQ (panel.commands.size(), 1u) << "the release sends nothing more";
     EXPECT_EQ (randomClicks, 0);
     EXPECT_EQ (stateWatcher.downStates, 0) << "never drawn pressed";
+}
+
+TEST_F (MappableWidgetsTest, DisabledRandomButtonDoesNothingOnAPress)
+{
+    ScopedCurrentModifiers mods (left);
+    random.setEnabled (false);
+    random.mouseDown (mouseEvent (random, left));
+    random.mouseUp (mouseEvent (random, left));
+    pumpMessages (20);
+    EXPECT_TRUE (panel.commands.empty());
 }
 
 TEST_F (MappableWidgetsTest, RandomButtonRightClickOpensTheMenuWithInitialize)

@@ -4,6 +4,7 @@
 #include "gui/widgets/MidiLearnPopup.h"
 #include "gui/widgets/QoRndRstButton.h"
 #include "support/EditorFixture.h"
+#include "widgets/display/LiveInput.h"
 
 namespace
 {
@@ -53,6 +54,8 @@ protected:
         button.setParameterId ("global_mute");
         addToPanel (button);
         button.onClick = [this] { ++clicks; };
+        // Menus close themselves in a process that is not in the foreground.
+        onScreen = std::make_unique<ScopedOnScreen> (*editor);
     }
 
     void choose (int result, juce::Component& control, bool offerInitialize = false)
@@ -62,6 +65,15 @@ protected:
 
     MappableButton button;
     int clicks = 0;
+
+    void TearDown() override
+    {
+        closeMenusAndBoxes();
+        onScreen.reset();
+        EditorFixture::TearDown();
+    }
+
+    std::unique_ptr<ScopedOnScreen> onScreen;
 };
 } // namespace
 
@@ -217,8 +229,8 @@ TEST_F (MidiLearnPopupTest, MenuClosedAfterItsControlWentAwayDoesNothing)
     ASSERT_NE (findOpenMenu(), nullptr);
 
     slider.reset();
-    juce::PopupMenu::dismissAllActiveMenus();
-    pumpMessages (30);
+    pumpMessages (150);
+    EXPECT_EQ (findOpenMenu(), nullptr) << "the menu closes with its control";
     EXPECT_FALSE (processor->midiLearnArmed.load());
 }
 

@@ -1,6 +1,7 @@
 #include "gui/look/QoCLAF_FlatMenu.h"
 #include "gui/widgets/QoComboBox.h"
 #include "support/EditorFixture.h"
+#include "widgets/display/LiveInput.h"
 #include <set>
 
 namespace
@@ -22,16 +23,21 @@ protected:
             return;
         box.setLookAndFeel (&flatMenu.get());
         addToPanel (box, { 100, 100, 102, 22 });
+        // Menus close themselves in a process that is not in the foreground.
+        onScreen = std::make_unique<ScopedOnScreen> (*editor);
     }
 
     void TearDown() override
     {
+        closeMenusAndBoxes();
+        onScreen.reset();
         EditorFixture::TearDown();
         box.setLookAndFeel (nullptr);
     }
 
     juce::SharedResourcePointer<QoCLAF_FlatMenu> flatMenu;
     QoComboBox box { "Sets the note" };
+    std::unique_ptr<ScopedOnScreen> onScreen;
 };
 } // namespace
 
@@ -175,10 +181,8 @@ TEST_F (QoComboBoxTest, BoxGoneBeforeTheChoiceIsHarmless)
     ASSERT_NE (menu, nullptr);
     menu->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
     gone.reset();
-    if (auto* stillOpen = findOpenMenu())
-        stillOpen->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
     pumpMessages (40);
-    EXPECT_EQ (findOpenMenu(), nullptr);
+    EXPECT_EQ (findOpenMenu(), nullptr) << "the list closes with its box";
 }
 
 TEST_F (QoComboBoxTest, OutsideAnEditorNothingOpensAndTheBoxCanOpenAgain)
