@@ -107,8 +107,8 @@ bool QovrelAudioProcessorEditor::hostMayResize (juce::PluginHostType::HostType h
 
 void QovrelAudioProcessorEditor::makeResizable()
 {
-    if (getConstrainer() == nullptr || ! isResizable())
-        setResizable (true, true);
+    if (resizableCorner == nullptr)
+        setResizable (isResizable(), true);
 
     setResizeLimits ((int) ((float) baseWidth * minScale), (int) ((float) baseHeight * minScale),
                      (int) ((float) baseWidth * maxScale), (int) ((float) baseHeight * maxScale));

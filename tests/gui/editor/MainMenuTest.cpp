@@ -157,6 +157,11 @@ TEST_F (MenuCommands, InitialiseAllResetsParametersPatternAndPresetInfo)
     processor->setParameterByIndex (0, 1.0f);
     settle (400);
     EXPECT_EQ (processor->presetNameValue.toString(), "init*");
+
+    // With no current file the next Save asks for a name.
+    editor->handleMenuCommand (QoMainMenuHandler::save);
+    EXPECT_NE (editor->saveChooser, nullptr);
+    editor->saveChooser.reset();
 }
 
 TEST_F (MenuCommands, OpenPresetFolderOpensOnlyAnExistingFolder)

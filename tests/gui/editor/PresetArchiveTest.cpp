@@ -328,6 +328,23 @@ TEST_F (SaveAsOverwrite, TheArchiveThatWouldBeWrittenCountsAsExisting)
     EXPECT_EQ (processor->currentPresetFile, "");
 }
 
+TEST_F (SaveAsOverwrite, SaveAsNewAsksForAnotherName)
+{
+    const auto archive = writeArchive ("Taken.zip", "Taken");
+    const auto before = fileBytes (archive);
+    openEditor();
+
+    editor->savePresetToFile (archive);
+    auto* question = openQuestion();
+    ASSERT_NE (question, nullptr);
+    EXPECT_EQ (editor->saveChooser, nullptr);
+    question->buttons[1].triggerClick();
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return editor->saveChooser != nullptr; }, 2000));
+    editor->saveChooser.reset();
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return openCallOutBoxes (*editor).empty(); }, 2000));
+    EXPECT_EQ (fileBytes (archive), before);
+}
+
 TEST_F (SaveAsOverwrite, QuestionQuotesTheNameUnchanged)
 {
     openEditor();
