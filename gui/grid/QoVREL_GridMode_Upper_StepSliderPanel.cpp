@@ -8,6 +8,7 @@ QoVREL_GridMode_Upper_StepSliderPanel::QoVREL_GridMode_Upper_StepSliderPanel()
     for (auto& unit : units)
         addAndMakeVisible (unit);
     addAndMakeVisible (pageSelector);
+    showBlockPage (0);
 }
 
 QoVREL_GridMode_Upper_StepSliderPanel::~QoVREL_GridMode_Upper_StepSliderPanel() = default;
@@ -36,6 +37,9 @@ void QoVREL_GridMode_Upper_StepSliderPanel::attachToState (juce::AudioProcessorV
     pageSelector.attachToState (valueTreeState, "trk" + juce::String (trackIndex + 1) + "_stepparam");
     for (auto& unit : units)
         unit.attachToState (valueTreeState, mainTree, snapshot);
+    // The shown four blocks start as the track's block page stands.
+    if (auto* blockPageValue = valueTreeState.getRawParameterValue ("trk" + juce::String (trackIndex + 1) + "_page"))
+        showBlockPage (GridIndex::truncateAndClamp (blockPageValue->load(), 0, 1));
 }
 
 int QoVREL_GridMode_Upper_StepSliderPanel::getPage() const

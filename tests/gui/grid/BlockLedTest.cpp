@@ -139,10 +139,13 @@ TEST_F (BlockLight, BackgroundSpansTheShownCells)
 // copied on the message thread from the engine's atomics.
 TEST_F (BlockLight, FollowsTheEngineWhileTheHostPlays)
 {
+    // The processor's own active editor, whose page the position copies reach.
     editor.reset();
     editor.reset (dynamic_cast<QovrelAudioProcessorEditor*> (processor->createEditorIfNeeded()));
     ASSERT_NE (editor, nullptr);
-    build();
+    page = &editor->mainPanel.gridPage;
+    page->setBounds (0, 0, 1260, 400);
+    pumpMessages (400);
 
     auto node = snapshotNode (0, 0);
     for (int b = 0; b < 4; ++b)

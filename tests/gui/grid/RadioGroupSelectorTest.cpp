@@ -239,6 +239,7 @@ TEST_F (SelectorsOnThePage, APageChosenInOneUnitMovesTheWholeTrack)
 {
     auto& p = buildPage();
     auto& panel = p.getUpperPanel().getStepSliderPanel (1);
+    p.setUnitPage (1, 1);   // blocks 5 to 8 shown
     panel.getUnit (6).getPageSelector().getButton (5).triggerClick();
     pumpMessages (30);
     EXPECT_EQ (plain ("trk2_stepparam"), 5.0f);
