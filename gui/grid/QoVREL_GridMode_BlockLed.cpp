@@ -53,6 +53,11 @@ void QoVREL_GridMode_BlockLed::valueChanged (juce::Value&)
     repaint();
 }
 
+void QoVREL_GridMode_BlockLed::enablementChanged()
+{
+    valueChanged (position);
+}
+
 void QoVREL_GridMode_BlockLed::paint (juce::Graphics& g)
 {
     g.fillAll ((*palette)[1]);

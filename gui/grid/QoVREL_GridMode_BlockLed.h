@@ -21,6 +21,8 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
     void valueChanged (juce::Value& value) override;
+    // A light that is switched off (or on again) with its track shows the position at once.
+    void enablementChanged() override;
 
     juce::Value position;
     juce::Colour highlightColour { 0xff202020 };

@@ -87,7 +87,7 @@ void QoVREL_GridMode_Block_GridPanel::watchNode (const juce::ValueTree& node)
 
 void QoVREL_GridMode_Block_GridPanel::valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property)
 {
-    if (node != watchedNode || rowKey.isEmpty())
+    if (node != watchedNode || rowKey.isEmpty() || undoManager == nullptr || ! undoManager->isPerformingUndoRedo())
         return;
     for (int k = 0; k < numSteps; ++k)
     {

@@ -66,7 +66,7 @@ private:
     void setHover (juce::TextButton* button);
     void writeStepAt (const juce::ValueTree& node, int step);
 
-    // An undo or redo (or any other writer) of a shown step: the button follows the tree.
+    // An undo or redo of a shown step: the button follows the tree.
     void valueTreePropertyChanged (juce::ValueTree& node, const juce::Identifier& property) override;
 
     juce::SharedResourcePointer<QoCLAF_GridButton> look;

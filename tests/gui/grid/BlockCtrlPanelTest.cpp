@@ -149,3 +149,38 @@ TEST_F (BlockControls, Renders)
     saveRender (image, "trackside_block_controls_400x40");
     EXPECT_EQ (image.getPixelAt (0, 0), (*page->palette)[1]);
 }
+
+// The "R" buttons post their command to the panel that holds them.
+TEST_F (BlockControls, LeftPressesOnTheRButtonsRandomiseTheirBlockAndTheirTrack)
+{
+    build();
+    auto node = snapshotNode (0, 0);
+    for (int b = 0; b < 8; ++b)
+        writeTreeRow (node, 0, b, "11111111");
+    page->getTrackPanel (0).reloadBlocks();
+    pumpMessages (50);
+
+    auto& blockButton = controls (0, 1).getRandomButton();
+    const auto centre = blockButton.getLocalBounds().getCentre();
+    bool changed = false;
+    for (int i = 0; i < 20 && ! changed; ++i)
+    {
+        blockButton.mouseDown (leftMouseAt (blockButton, centre, centre));
+        blockButton.mouseUp (leftMouseAt (blockButton, centre, centre));
+        pumpMessages (10);
+        changed = treeRow (node, 0, 1).substr (0, 4) != "1111";
+    }
+    EXPECT_TRUE (changed);
+    EXPECT_EQ (treeRow (node, 0, 1).substr (4), "1111");
+    EXPECT_EQ (treeRow (node, 0, 0), "11111111") << "other blocks untouched";
+
+    auto& trackButton = page->getTrackPanel (0).getControlPanel().getRandomButton();
+    for (int i = 0; i < 20 && treeRow (node, 0, 0).substr (0, 4) == "1111"; ++i)
+    {
+        trackButton.mouseDown (leftMouseAt (trackButton, { 3, 3 }, { 3, 3 }));
+        trackButton.mouseUp (leftMouseAt (trackButton, { 3, 3 }, { 3, 3 }));
+        pumpMessages (10);
+    }
+    EXPECT_NE (treeRow (node, 0, 0).substr (0, 4), "1111");
+    EXPECT_EQ (treeRow (node, 0, 0).substr (4), "1111");
+}

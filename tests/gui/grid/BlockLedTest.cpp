@@ -102,9 +102,12 @@ INSTANTIATE_TEST_SUITE_P (Cases, BlockLightPosition,
 TEST_F (BlockLight, APoweredOffTrackShowsNoPlayingStep)
 {
     build();
+    auto& panel = block (2, 0);
+    setPosition (2, 0, 3);
+    ASSERT_EQ (litCell (panel), 3);
     setPlain ("trkonoff3", 0.0f);
     pumpMessages (30);
-    auto& panel = block (2, 0);
+    EXPECT_EQ (litCell (panel), -1) << "switching the track off clears the light";
     EXPECT_FALSE (panel.getLight().isEnabled());
     setPosition (2, 0, 1);
     EXPECT_EQ (litCell (panel), -1);
@@ -139,8 +142,7 @@ TEST_F (BlockLight, BackgroundSpansTheShownCells)
 // copied on the message thread from the engine's atomics.
 TEST_F (BlockLight, FollowsTheEngineWhileTheHostPlays)
 {
-    // The processor's own active editor, whose page the position copies reach.
-    editor.reset();
+    // The host's editor: only an open one makes the processor copy the positions.
     editor.reset (dynamic_cast<QovrelAudioProcessorEditor*> (processor->createEditorIfNeeded()));
     ASSERT_NE (editor, nullptr);
     page = &editor->mainPanel.gridPage;

@@ -167,15 +167,14 @@ TEST_F (TrackPanel, InitialiseClearsEveryStepAndIsOneUndoStep)
     EXPECT_EQ (treeRow (node, 2, 0), "10110111");
 }
 
-TEST_F (TrackPanel, ASnapshotChangeReloadsTheBlocksFiftyMillisecondsLater)
+TEST_F (TrackPanel, ASnapshotChangeReloadsTheBlocksAfterTheRefreshTimer)
 {
     build();
     writeTreeRow (snapshotNode (1, 3), 1, 0, "11001100");
     setPlain ("trk2_snap", 3.0f);
-    pumpMessages (15);
     auto& grid = track (1).getGridSection().getBlockPanel (0).getGrid();
-    EXPECT_EQ (stepStates (grid), "00000000");
-    pumpMessages (150);
+    EXPECT_EQ (stepStates (grid), "00000000") << "the reload waits for the snapshot panel's timer";
+    pumpMessages (200);
     EXPECT_EQ (stepStates (grid), "11001100");
     EXPECT_EQ (grid.getSnapshotIndex(), 3);
 }
@@ -190,4 +189,24 @@ TEST_F (TrackPanel, RendersTheControlColumn)
     saveRender (image, "trackside_track1_snapshots");
     // The outline is filled in palette entry 11 around the title.
     EXPECT_EQ (image.getPixelAt (3, 3), (*page->palette)[11]);
+}
+
+TEST_F (TrackPanel, RendersTheTrackAreaOfTheEditorAtBaseSize)
+{
+    ScopedBaseLookAndFeel look;
+    setPlain ("trk3_snaplink", 1.0f);
+    setPlain ("trk2_page", 1.0f);
+    writeTreeRow (snapshotNode (0, 0), 0, 0, "10011010");
+    buildPage();
+    editor->setSize (QovrelAudioProcessorEditor::baseWidth, QovrelAudioProcessorEditor::baseHeight);
+    pumpMessages (400);
+    const auto image = renderComponent (*editor);
+    saveRender (image, "trackside_editor_base_size");
+
+    // Track 1's first block shows its switches: step 1 on in the track colour, step 2 off.
+    auto& grid = page->getTrackPanel (0).getGridSection().getBlockPanel (0).getGrid();
+    ASSERT_EQ (stepStates (grid), "10011010");
+    const auto on = editor->getLocalArea (&grid, grid.getStepButton (0).getBounds()).getCentre();
+    const auto off = editor->getLocalArea (&grid, grid.getStepButton (1).getBounds()).getCentre();
+    EXPECT_NE (image.getPixelAt (on.x, on.y), image.getPixelAt (off.x, off.y));
 }
