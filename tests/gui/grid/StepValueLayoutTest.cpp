@@ -91,6 +91,9 @@ TEST_F (StepValueLayout, RenderOfTheUpperPanel)
     pumpMessages (50);
     const auto image = renderComponent (upper());
     saveRender (image, "grid-upper-panel-track2");
+    editor->setSize (1260, 492);
+    pumpMessages (20);
+    saveRender (renderComponent (*editor), "grid-stepvalues-editor");
     // Steps 1 and 3 are switched on and filled; step 2 stands at 20, drawn as an outline.
     auto& bars = row (1, 0, 0);
     const auto inUpper = [&] (int step) { return upper().getLocalArea (&bars, bars.getBarBounds (step)); };
