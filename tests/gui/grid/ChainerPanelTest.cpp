@@ -403,6 +403,11 @@ TEST_F (Chainers, Renders)
     editor->setSize (2520, 984);
     pumpMessages (100);
     saveRender (renderComponent (*editor), "chainers_editor_scale2");
+    setPlain ("chnersel", 1);
+    pumpMessages (250);
+    gridPanel (1).getLightRow().getPosition() = 2;   // lit once the unit is shown
+    pumpMessages (20);
+    saveRender (renderComponent (chainerPanel()), "chainers_chainer2_panel");
 }
 
 TEST_F (Chainers, HostAutomationAndUndoOfTheSelectionShowTheUnit)
