@@ -6,11 +6,24 @@ QoVREL_GridMode_ChainerPanel::QoVREL_GridMode_ChainerPanel (VrelGridModeChainerD
 {
     setComponentID ("chainermain");
     addAndMakeVisible (selector);
+    addAndMakeVisible (swingPanel);
+    addAndMakeVisible (humanizePanel);
     for (int i = 0; i < GridIndex::numChainers; ++i)
     {
-        units[(size_t) i].setChainerIndex (i);
-        addChildComponent (units[(size_t) i]);
+        auto& unit = units[(size_t) i];
+        addChildComponent (unit);
+        unit.setChainerIndex (i);
+        unit.setVisible (i == 0);
+        unit.setEnabled (i == 0);
+        if (chainerModel != nullptr)
+            if (auto* gridPanel = unit.getGridPanel())
+                gridPanel->getLightRow().referTo (chainerModel->units[(size_t) i].stepPosition);
     }
+    juce::Component::SafePointer<QoVREL_GridMode_ChainerPanel> safeThis (this);
+    juce::Timer::callAfterDelay (startUpSwitchDelayMs, [safeThis] {
+        if (safeThis != nullptr)
+            safeThis->scheduleUnitSwitch();
+    });
 }
 
 QoVREL_GridMode_ChainerPanel::~QoVREL_GridMode_ChainerPanel()
@@ -24,6 +37,8 @@ void QoVREL_GridMode_ChainerPanel::attachToState (juce::AudioProcessorValueTreeS
     for (auto& unit : units)
         unit.attachToState (valueTreeState, tree);
     selector.attachToState (valueTreeState, "chnersel");
+    swingPanel.attachToState (valueTreeState);
+    humanizePanel.attachToState (valueTreeState);
     scheduleUnitSwitch();
 }
 
@@ -69,6 +84,10 @@ void QoVREL_GridMode_ChainerPanel::resized()
     const int t = juce::jmin (h, (int) ((float) h * 0.085f));
     selector.setBounds (2, 2, juce::jmax (0, w - 2), juce::jmax (0, t - 2));
     const int s = juce::jmin (h - t, (int) ((float) t * 2.2f));
+    const int g = juce::jmin (1, s);
+    const int sw = juce::jmin (s - g, (int) ((float) (s - g) * 0.5f));
+    swingPanel.setBounds (2, 1 + h - s + g, juce::jmax (0, w - 2), juce::jmax (0, sw));
+    humanizePanel.setBounds (2, 1 + h - s + g + sw, juce::jmax (0, w - 2), juce::jmax (0, s - g - sw));
     for (auto& unit : units)
         unit.setBounds (2, t + 2, juce::jmax (0, w - 2), juce::jmax (0, h - t - s - 2));
 }

@@ -34,8 +34,10 @@ void GridProcessorFixture::setPlain (const juce::String& id, float value)
 
 QoVREL_GridMode_MainPanel& GridProcessorFixture::buildPage (int width, int height)
 {
-    editor = std::make_unique<QovrelAudioProcessorEditor> (*processor, processor->mainTree, &processor->gridData,
-                                                          &processor->chainerData);
+    // An editor the processor made (its active editor) is kept, so the lights follow the engine.
+    if (editor == nullptr)
+        editor = std::make_unique<QovrelAudioProcessorEditor> (*processor, processor->mainTree, &processor->gridData,
+                                                              &processor->chainerData);
     page = &editor->mainPanel.gridPage;
     page->setBounds (0, 0, width, height);
     return *page;
