@@ -253,8 +253,31 @@ juce::MemoryBlock PluginSession::getState()
     return state;
 }
 
+juce::MemoryBlock PluginSession::wrapForVst3Host (const juce::MemoryBlock& pluginState)
+{
+    // JUCE's VST3 hosting keeps the component's own state as a base-64 block
+    // inside an element of its own; a state the plug-in wrote itself (as
+    // getStateInformation gives it) is wrapped the same way.
+    juce::XmlElement hostState ("VST3PluginState");
+    hostState.createNewChildElement ("IComponent")->addTextElement (pluginState.toBase64Encoding());
+    juce::MemoryBlock wrapped;
+    juce::AudioProcessor::copyXmlToBinary (hostState, wrapped);
+    return wrapped;
+}
+
 void PluginSession::setState (const juce::MemoryBlock& state)
 {
-    if (instance != nullptr)
-        instance->setStateInformation (state.getData(), (int) state.getSize());
+    if (instance == nullptr)
+        return;
+
+    const bool hostedVst3 = instance->getPluginDescription().pluginFormatName == "VST3";
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    if (hostedVst3 && xml != nullptr && ! xml->hasTagName ("VST3PluginState"))
+    {
+        const auto wrapped = wrapForVst3Host (state);
+        instance->setStateInformation (wrapped.getData(), (int) wrapped.getSize());
+        return;
+    }
+
+    instance->setStateInformation (state.getData(), (int) state.getSize());
 }

@@ -86,7 +86,9 @@ public:
     int getNonSilentBlocks() const noexcept { return nonSilentBlocks; }
 
     juce::MemoryBlock getState();
+    // Takes the host's own save format, or a state as the plug-in itself writes it.
     void setState (const juce::MemoryBlock& state);
+    static juce::MemoryBlock wrapForVst3Host (const juce::MemoryBlock& pluginState);
 
     juce::AudioPluginInstance* getInstance() noexcept { return instance.get(); }
 
