@@ -1,9 +1,8 @@
 #include "engine/BlockEventList.h"
 
-void BlockEventList::add (int sample, juce::uint8 status, juce::uint8 data1, juce::uint8 data2) noexcept
+void BlockEventList::addToFullList (int sample, juce::uint8 status, juce::uint8 data1, juce::uint8 data2) noexcept
 {
-    if (count == capacity)
-        finish();
+    finish();
     if (count == capacity)
         return;
     entries[(size_t) count++] = { sample, { status, data1, data2 } };

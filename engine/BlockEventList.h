@@ -14,7 +14,14 @@ public:
 
     // Starts collecting for `out`, which need not be empty.
     void begin (juce::MidiBuffer& out) noexcept { target = &out; count = 0; }
-    void add (int sample, juce::uint8 status, juce::uint8 data1, juce::uint8 data2) noexcept;
+    void add (int sample, juce::uint8 status, juce::uint8 data1, juce::uint8 data2) noexcept
+    {
+        // Inline: every note event passes here; only a full list takes the slow path.
+        if (count < capacity)
+            entries[(size_t) count++] = { sample, { status, data1, data2 } };
+        else
+            addToFullList (sample, status, data1, data2);
+    }
     // Moves the collected events into the buffer given to begin.
     void finish() noexcept;
 
@@ -27,6 +34,7 @@ private:
         juce::uint8 bytes[3];
     };
 
+    void addToFullList (int sample, juce::uint8 status, juce::uint8 data1, juce::uint8 data2) noexcept;
     void sortBySample() noexcept;
     bool appendRaw (juce::MidiBuffer& out) noexcept;
 

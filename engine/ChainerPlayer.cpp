@@ -38,7 +38,7 @@ void ChainerPlayer::poll (const BlockTiming& timing, SequencerModels& models, ju
     lastSpeed = clock.speed();
 }
 
-void ChainerPlayer::beginBlock (const BlockTiming& timing) noexcept
+void ChainerPlayer::catchUp (const BlockTiming& timing) noexcept
 {
     if (entryPending)
         evaluateEntry (timing);

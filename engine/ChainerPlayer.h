@@ -25,7 +25,12 @@ public:
     // Reads the unit's speed as of `sample`; a changed speed moves the count grid.
     void poll (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept;
     // Takes the count the transport is in after a reset or a jump, and follows tempo changes.
-    void beginBlock (const BlockTiming& timing) noexcept;
+    void beginBlock (const BlockTiming& timing) noexcept
+    {
+        // Inline, as most blocks just continue the run and have nothing to take or retime.
+        if (entryPending || timing.generation != lastGeneration || nextCrossing < timing.start)
+            catchUp (timing);
+    }
 
     // Next absolute sample at which this chainer has something to do, or never.
     juce::int64 nextEventSample() const noexcept
@@ -43,6 +48,7 @@ public:
     int chainStepForCount (int counter, int direction, int length, int wrapCount) noexcept;
 
 private:
+    void catchUp (const BlockTiming& timing) noexcept;
     void evaluateEntry (const BlockTiming& timing) noexcept;
     void schedule (juce::int64 sample, ChainerClock::Count count, double countPhase) noexcept;
     void startChainStep (SequencerModels& models) noexcept;

@@ -58,13 +58,16 @@ juce::int64 GridModeEngine::earliestEvent() const noexcept
     return sample;
 }
 
-void GridModeEngine::startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept
+bool GridModeEngine::anyChainerDue (juce::int64 sample) const noexcept
 {
     juce::int64 earliest = BlockTiming::never;
     for (int c = 0; c < SequencerModels::numChainers; ++c)
         earliest = juce::jmin (earliest, eventTimes[(size_t) c]);
-    if (earliest > sample)
-        return;
+    return earliest <= sample;
+}
+
+void GridModeEngine::startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept
+{
     for (int c = 0; c < SequencerModels::numChainers; ++c)
     {
         if (eventTimes[(size_t) c] > sample)
@@ -87,9 +90,14 @@ void GridModeEngine::startChainSteps (const TrackBlockContext& context, juce::in
 
 void GridModeEngine::poll (const TrackBlockContext& context, juce::int64 sample) noexcept
 {
-    updateSwing (context.models);
     for (auto& c : chainers)
         c.poll (context.timing, context.models, sample);
+    pollTracks (context, sample);
+}
+
+void GridModeEngine::pollTracks (const TrackBlockContext& context, juce::int64 sample) noexcept
+{
+    updateSwing (context.models);
     for (auto& t : tracks)
         t.poll (context, sample);
     nextPoll = (sample / pollInterval + 1) * pollInterval;
@@ -107,7 +115,8 @@ void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models
             c.poll (timing, models, timing.start);
         for (auto& c : chainers)
             c.beginBlock (timing);
-        poll (context, timing.start);
+        // The chainers have just been polled at this sample; a second poll would find nothing new.
+        pollTracks (context, timing.start);
     }
     else
     {
@@ -134,7 +143,9 @@ void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models
             poll (context, sample);
             refreshEventTimes();
         }
-        startChainSteps (context, sample);
+        // Chain steps are rare next to track events: check before the call.
+        if (anyChainerDue (sample))
+            startChainSteps (context, sample);
         for (size_t t = 0; t < tracks.size(); ++t)
         {
             auto& time = eventTimes[chainers.size() + t];

@@ -34,8 +34,10 @@ public:
 private:
     void updateSwing (SequencerModels& models) noexcept;
     void poll (const TrackBlockContext& context, juce::int64 sample) noexcept;
+    void pollTracks (const TrackBlockContext& context, juce::int64 sample) noexcept;
     void refreshEventTimes() noexcept;
     juce::int64 earliestEvent() const noexcept;
+    bool anyChainerDue (juce::int64 sample) const noexcept;
     void startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept;
 
     std::array<ChainerPlayer, SequencerModels::numChainers> chainers;
