@@ -70,3 +70,23 @@ TEST_F (ScriptOnPlugin, SavedStateLoadsBack)
     EXPECT_NEAR (session.getParameterValue (5), 4.0f / 7.0f, 1.0e-6);
     file.deleteFile();
 }
+
+TEST_F (ScriptOnPlugin, ValuePrintsThePluginsTextForTheCurrentValue)
+{
+    ASSERT_TRUE (run ("param trk1_snap 3\nparam swing -0.25\nrun 512\nvalue trk1_snap\nvalue swing\nvalue #5")) << error;
+    ASSERT_EQ (lines.size(), 3u);
+    EXPECT_EQ (lines[0], "value trk1_snap 3");
+    EXPECT_EQ (lines[1], "value swing -0.2500000");
+    EXPECT_EQ (lines[2], "value #5 3");
+    EXPECT_FALSE (run ("value no_such_param"));
+    EXPECT_FALSE (run ("value"));
+}
+
+TEST_F (ScriptOnPlugin, WaitTakesWholeMillisecondsWithinALimit)
+{
+    const auto start = juce::Time::getMillisecondCounter();
+    ASSERT_TRUE (run ("wait 50")) << error;
+    EXPECT_GE (juce::Time::getMillisecondCounter() - start, 50u);
+    for (const auto* bad : { "wait", "wait -1", "wait 1.5", "wait 60001", "wait 1 2" })
+        EXPECT_FALSE (run (bad)) << bad;
+}

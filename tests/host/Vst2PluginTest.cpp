@@ -89,3 +89,28 @@ TEST_F (Vst2File, ProcessesSilentlyWithMidiInAndChangingBlocks)
     for (const auto& e : output)
         EXPECT_LT (e.sample, plugin.getSamplesProcessed());
 }
+
+TEST_F (Vst2File, MidiThruPassesTheInputOnlyWhenOn)
+{
+    struct Case { float thru; bool passes; };
+    const std::vector<Vst2MidiEvent> input { { 10, { 0xB0, 1, 5 } }, { 20, { 0x90, 60, 100 } }, { 30, { 0x80, 60, 0 } } };
+
+    for (const auto c : { Case { 0.0f, false }, Case { 1.0f, true } })
+    {
+        Vst2Plugin fresh;
+        std::string error;
+        ASSERT_TRUE (fresh.load (QOVREL_TEST_VST2_FILE, error)) << error;
+        fresh.prepare (48000.0, 512);
+        fresh.setParameter (ParameterTable::midiThruIndex, c.thru);
+
+        std::vector<Vst2MidiEvent> output;
+        fresh.process (512, {}, output);
+        fresh.process (512, input, output);
+
+        std::vector<std::string> lines;
+        for (const auto& e : output)
+            lines.push_back (Vst2Plugin::formatEvent (e));
+        const std::vector<std::string> expected { "midi 522 B0 01 05", "midi 532 90 3C 64", "midi 542 80 3C 00" };
+        EXPECT_EQ (lines, c.passes ? expected : std::vector<std::string> {}) << "thru " << c.thru;
+    }
+}

@@ -156,6 +156,13 @@ float PluginSession::getParameterValue (int index) const
     return instance->getParameters()[index]->getValue();
 }
 
+juce::String PluginSession::getParameterText (int index) const
+{
+    if (instance == nullptr || ! juce::isPositiveAndBelow (index, instance->getParameters().size()))
+        return {};
+    return instance->getParameters()[index]->getCurrentValueAsText();
+}
+
 bool PluginSession::setParameterPlain (int index, const juce::String& plainValue, juce::String& error)
 {
     if (instance == nullptr || ! juce::isPositiveAndBelow (index, instance->getParameters().size()))

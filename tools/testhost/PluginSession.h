@@ -66,6 +66,8 @@ public:
     // declared it with (VST3 ids are hashes of those), or by name; -1 if none.
     int findParameter (const juce::String& key) const;
     float getParameterValue (int index) const;
+    // The plug-in's own text for the current value (its plain value).
+    juce::String getParameterText (int index) const;
 
     // Sets a parameter from a plain value, converted by the plug-in itself.
     // It is sure to have reached the plug-in only after the next processed block.

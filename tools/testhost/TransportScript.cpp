@@ -44,6 +44,7 @@ bool expectArgs (const juce::StringArray& args, int count, const char* usage, ju
 }
 
 constexpr int maxBlockSize = 65536;
+constexpr juce::int64 maxWaitMs = 60000;
 }
 
 TransportScript::TransportScript (PluginSession& sessionToDrive, LineSink sink)
@@ -107,6 +108,8 @@ bool TransportScript::execute (const ScriptCommand& command, juce::String& error
     if (name == "midi")   return addMidi (args, error);
     if (name == "save")   return saveState (args, error);
     if (name == "load")   return loadState (args, error);
+    if (name == "value")  return printValue (args, error);
+    if (name == "wait")   return waitFor (args, error);
 
     if (name == "play" || name == "stop")
     {
@@ -237,6 +240,37 @@ bool TransportScript::setParameter (const juce::StringArray& args, juce::String&
         return false;
     }
     return session.setParameterPlain (index, args[1], error);
+}
+
+bool TransportScript::printValue (const juce::StringArray& args, juce::String& error)
+{
+    if (! expectArgs (args, 1, "value <#index | id | name>", error))
+        return false;
+
+    const int index = session.findParameter (args[0]);
+    if (index < 0)
+    {
+        error = "no parameter \"" + args[0] + "\"";
+        return false;
+    }
+    out ("value " + args[0] + " " + session.getParameterText (index));
+    return true;
+}
+
+bool TransportScript::waitFor (const juce::StringArray& args, juce::String& error)
+{
+    juce::int64 ms = 0;
+    if (! expectArgs (args, 1, "wait <milliseconds>", error))
+        return false;
+    if (! parseWhole (args[0], ms) || ms > maxWaitMs)
+    {
+        error = "the wait must be a whole number of milliseconds up to " + juce::String (maxWaitMs);
+        return false;
+    }
+    // A plug-in's timers run on its own message thread; a host gives them
+    // wall-clock time between blocks.
+    juce::Thread::sleep ((int) ms);
+    return true;
 }
 
 bool TransportScript::addMidi (const juce::StringArray& args, juce::String& error)

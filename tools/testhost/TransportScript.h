@@ -19,6 +19,8 @@ struct ScriptCommand
 //   run <samples>           param <#index | id | name> <plain value>
 //   midi <sampleOffset> <hex bytes...>   (offset from the start of the next run)
 //   save <file>             load <file>
+//   value <#index | id | name>   (prints "value <key> <the plug-in's text>")
+//   wait <milliseconds>     (wall-clock time for the plug-in's own timers)
 // Blank lines and lines starting with '#' are ignored. Every MIDI event the plug-in
 // produces is reported as "midi <absolute sample> <status> <data...>" in hex.
 // A value set by `param` is sure to have reached the plug-in only after the
@@ -68,6 +70,8 @@ private:
     bool addMidi (const juce::StringArray& args, juce::String& error);
     bool saveState (const juce::StringArray& args, juce::String& error);
     bool loadState (const juce::StringArray& args, juce::String& error);
+    bool printValue (const juce::StringArray& args, juce::String& error);
+    bool waitFor (const juce::StringArray& args, juce::String& error);
 
     PluginSession& session;
     LineSink out;
