@@ -1,6 +1,7 @@
 #include "gui/grid/BlackLabelBase.h"
 #include "gui/editor/QovrelAudioProcessorEditor.h"
 #include "gui/grid/GridIndex.h"
+#include "gui/grid/HeldDragStart.h"
 #include "gui/grid/QoVREL_GridMode_MainPanel.h"
 #include "plugin/QovrelAudioProcessor.h"
 
@@ -12,18 +13,13 @@ BlackLabelBase::~BlackLabelBase() = default;
 
 void BlackLabelBase::mouseDrag (const juce::MouseEvent& e)
 {
-    const auto held = (e.eventTime - e.mouseDownTime).inMilliseconds();
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-    if (e.mouseDownTime == juce::Time() || held <= dragHoldMs || container == nullptr
-        || container->isDragAndDropActive())
+    auto* container = HeldDragStart::containerIfHeld (*this, e, dragHoldMs);
+    if (container == nullptr)
         return;
-
-    auto image = createComponentSnapshot (getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
-    image.multiplyAllAlphas (0.9f);
 
     getProperties().set ("blkindex", blockIndex);
     getProperties().set ("trkindex", trackIndex);
-    container->startDragging (dragDescription, this, juce::ScaledImage (image));
+    HeldDragStart::start (*container, *this, dragDescription);
 }
 
 bool BlackLabelBase::isInterestedInDragSource (const SourceDetails& details)

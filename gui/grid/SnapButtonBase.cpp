@@ -1,5 +1,6 @@
 #include "gui/grid/SnapButtonBase.h"
 #include "gui/grid/GridIndex.h"
+#include "gui/grid/HeldDragStart.h"
 #include "gui/grid/QoVREL_GridMode_MainPanel.h"
 #include "gui/editor/QovrelAudioProcessorEditor.h"
 #include "gui/widgets/AssignedCcText.h"
@@ -75,23 +76,17 @@ void SnapButtonBase::showLearnMenu()
 
 void SnapButtonBase::mouseDrag (const juce::MouseEvent& e)
 {
-    const auto held = (e.eventTime - e.mouseDownTime).inMilliseconds();
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-    const bool canStart = e.mouseDownTime != juce::Time() && held > dragHoldMs && container != nullptr
-                          && ! container->isDragAndDropActive() && ! e.mods.isRightButtonDown();
-    if (! canStart)
+    auto* container = e.mods.isRightButtonDown() ? nullptr : HeldDragStart::containerIfHeld (*this, e, dragHoldMs);
+    if (container == nullptr)
     {
         juce::TextButton::mouseDrag (e);
         return;
     }
 
-    auto image = createComponentSnapshot (getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
-    image.multiplyAllAlphas (0.9f);
-
     getProperties().set ("snapindex", index + 1);
     getProperties().set ("trkindex", trackIndex);
     getProperties().set ("gridflag", gridFlag);
-    container->startDragging (dragDescription, this, juce::ScaledImage (image));
+    HeldDragStart::start (*container, *this, dragDescription);
 }
 
 //==============================================================================
