@@ -1,8 +1,8 @@
 #include "gui/grid/BlackLabelBase.h"
 #include "gui/editor/QovrelAudioProcessorEditor.h"
 #include "gui/grid/GridIndex.h"
+#include "gui/grid/HeldDragStart.h"
 #include "gui/grid/QoVREL_GridMode_MainPanel.h"
-#include "gui/look/TypefaceTable.h"
 #include "plugin/QovrelAudioProcessor.h"
 
 const juce::String BlackLabelBase::dragDescription { "blkcp" };
@@ -13,18 +13,13 @@ BlackLabelBase::~BlackLabelBase() = default;
 
 void BlackLabelBase::mouseDrag (const juce::MouseEvent& e)
 {
-    const auto held = (e.eventTime - e.mouseDownTime).inMilliseconds();
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-    if (e.mouseDownTime == juce::Time() || held <= dragHoldMs || container == nullptr
-        || container->isDragAndDropActive())
+    auto* container = HeldDragStart::containerIfHeld (*this, e, dragHoldMs);
+    if (container == nullptr)
         return;
-
-    auto image = createComponentSnapshot (getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
-    image.multiplyAllAlphas (0.9f);
 
     getProperties().set ("blkindex", blockIndex);
     getProperties().set ("trkindex", trackIndex);
-    container->startDragging (dragDescription, this, juce::ScaledImage (image));
+    HeldDragStart::start (*container, *this, dragDescription);
 }
 
 bool BlackLabelBase::isInterestedInDragSource (const SourceDetails& details)
@@ -95,82 +90,11 @@ void BlackLabelBase::copyBlock (int sourceTrack, int destinationTrack, int sourc
 BlackLabelBase::QoConfirmWndw::QoConfirmWndw (int srcTrack, int dstTrack, int srcBlock, int dstBlock,
                                               BlackLabelBase* ownerLabel, const juce::String& question,
                                               const Colours& colours)
-    : text (question),
-      backgroundColour (colours.background),
-      textColour (colours.text),
-      cancelButtonColour (colours.cancelButton),
-      buttonOnColour (colours.buttonOn),
-      buttonTextColour (colours.buttonText),
-      buttonTextOnColour (colours.buttonTextOn),
-      sourceTrack (srcTrack),
-      destinationTrack (dstTrack),
-      sourceBlock (srcBlock),
-      destinationBlock (dstBlock),
-      owner (ownerLabel)
+    : DropConfirmWindow (question, colours, 0.75f,
+                         [owner = juce::Component::SafePointer<BlackLabelBase> (ownerLabel),
+                          srcTrack, dstTrack, srcBlock, dstBlock] {
+                             if (owner != nullptr)
+                                 owner->copyBlock (srcTrack, dstTrack, srcBlock, dstBlock);
+                         })
 {
-    for (auto* b : { &okButton, &cancelButton })
-    {
-        addAndMakeVisible (b);
-        b->setLookAndFeel (&buttonLook.get());
-        b->setColour (juce::TextButton::buttonOnColourId, buttonOnColour);
-        b->setColour (juce::TextButton::textColourOffId, buttonTextColour);
-        b->setColour (juce::TextButton::textColourOnId, buttonTextOnColour);
-    }
-    okButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff98605e));
-    cancelButton.setColour (juce::TextButton::buttonColourId, cancelButtonColour);
-
-    okButton.onClick = [this] { confirm(); };
-    cancelButton.onClick = [this] { dismiss(); };
-}
-
-BlackLabelBase::QoConfirmWndw::~QoConfirmWndw()
-{
-    okButton.setLookAndFeel (nullptr);
-    cancelButton.setLookAndFeel (nullptr);
-}
-
-void BlackLabelBase::QoConfirmWndw::confirm()
-{
-    if (owner != nullptr)
-        owner->copyBlock (sourceTrack, destinationTrack, sourceBlock, destinationBlock);
-    dismiss();
-}
-
-void BlackLabelBase::QoConfirmWndw::dismiss()
-{
-    if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
-        box->dismiss();
-}
-
-void BlackLabelBase::QoConfirmWndw::resized()
-{
-    bounds = getLocalBounds();
-    const int w = getWidth(), h = getHeight();
-    const int margin = (int) ((float) h * 0.15f);
-    textArea = { margin, (int) ((float) h * 0.21f), juce::jmax (0, w - 2 * margin),
-                 juce::jmax (0, (int) ((float) h * 0.155f)) };
-
-    // The strip under the text, narrowed at both sides and at top and bottom.
-    const int y0 = textArea.getBottom() + 1;
-    const int m = juce::jmax (0, h - 1 - y0);
-    const int side = (int) ((float) w * 0.1f);
-    const int vertical = (int) ((float) m * 0.26f);
-    juce::Rectangle<int> area (side, y0 + vertical, juce::jmax (0, w - 2 * side), juce::jmax (0, m - 2 * vertical));
-    area.removeFromTop ((int) (0.1f * (float) area.getHeight()));
-
-    const int buttonWidth = (int) (0.435f * (float) area.getWidth());
-    buttonAreas.clearQuick();
-    buttonAreas.add (area.withWidth (buttonWidth));
-    buttonAreas.add (area.withTrimmedLeft (area.getWidth() - buttonWidth));
-    cancelButton.setBounds (buttonAreas[0]);
-    okButton.setBounds (buttonAreas[1]);
-}
-
-void BlackLabelBase::QoConfirmWndw::paint (juce::Graphics& g)
-{
-    g.fillAll (backgroundColour);
-    g.setColour (textColour);
-    juce::Font font (TypefaceTable::getMediumTypeface());
-    g.setFont (font.withPointHeight (0.75f * (float) textArea.getHeight()));
-    g.drawFittedText (text, textArea, juce::Justification::centred, 1, 0.1f);
 }

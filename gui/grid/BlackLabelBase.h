@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/look/QoCLAF_FlatButton.h"
+#include "gui/grid/DropConfirmWindow.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // A block's name label (its number). Held for a moment and dragged, it
@@ -35,41 +35,11 @@ public:
     juce::String confirmationText (int sourceTrack, int sourceBlock) const;
 
     // The drop's confirmation window, shown in a call-out box on the editor.
-    class QoConfirmWndw : public juce::Component
+    class QoConfirmWndw : public DropConfirmWindow
     {
     public:
-        struct Colours
-        {
-            juce::Colour background, text, cancelButton, buttonOn, buttonText, buttonTextOn;
-        };
-
         QoConfirmWndw (int sourceTrack, int destinationTrack, int sourceBlock, int destinationBlock,
                        BlackLabelBase* owner, const juce::String& text, const Colours& colours);
-        ~QoConfirmWndw() override;
-
-        void paint (juce::Graphics& g) override;
-        void resized() override;
-
-        juce::TextButton& getOkButton() noexcept { return okButton; }
-        juce::TextButton& getCancelButton() noexcept { return cancelButton; }
-        const juce::String& getText() const noexcept { return text; }
-        juce::Rectangle<int> getTextArea() const noexcept { return textArea; }
-
-    private:
-        void confirm();
-        void dismiss();
-
-        juce::SharedResourcePointer<QoCLAF_FlatButton> buttonLook;
-        juce::Rectangle<int> textArea, bounds;
-        juce::Array<juce::Rectangle<int>> buttonAreas;
-        juce::String text;
-        juce::Colour backgroundColour, textColour;
-        juce::Colour cancelButtonColour, buttonOnColour, buttonTextColour, buttonTextOnColour;
-        juce::TextButton okButton { "OK" }, cancelButton { "Cancel" };
-        int sourceTrack, destinationTrack, sourceBlock, destinationBlock;
-        juce::Component::SafePointer<BlackLabelBase> owner;
-
-        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoConfirmWndw)
     };
 
     // Builds the confirmation window for a drop of (sourceTrack, sourceBlock) on this label.

@@ -1,8 +1,8 @@
 #include "gui/grid/SnapButtonBase.h"
 #include "gui/grid/GridIndex.h"
+#include "gui/grid/HeldDragStart.h"
 #include "gui/grid/QoVREL_GridMode_MainPanel.h"
 #include "gui/editor/QovrelAudioProcessorEditor.h"
-#include "gui/look/TypefaceTable.h"
 #include "gui/widgets/AssignedCcText.h"
 #include "plugin/QovrelAudioProcessor.h"
 
@@ -76,23 +76,17 @@ void SnapButtonBase::showLearnMenu()
 
 void SnapButtonBase::mouseDrag (const juce::MouseEvent& e)
 {
-    const auto held = (e.eventTime - e.mouseDownTime).inMilliseconds();
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-    const bool canStart = e.mouseDownTime != juce::Time() && held > dragHoldMs && container != nullptr
-                          && ! container->isDragAndDropActive() && ! e.mods.isRightButtonDown();
-    if (! canStart)
+    auto* container = e.mods.isRightButtonDown() ? nullptr : HeldDragStart::containerIfHeld (*this, e, dragHoldMs);
+    if (container == nullptr)
     {
         juce::TextButton::mouseDrag (e);
         return;
     }
 
-    auto image = createComponentSnapshot (getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
-    image.multiplyAllAlphas (0.9f);
-
     getProperties().set ("snapindex", index + 1);
     getProperties().set ("trkindex", trackIndex);
     getProperties().set ("gridflag", gridFlag);
-    container->startDragging (dragDescription, this, juce::ScaledImage (image));
+    HeldDragStart::start (*container, *this, dragDescription);
 }
 
 //==============================================================================
@@ -186,83 +180,12 @@ void SnapButtonBase::copySnapshot (int sourceUnit, int sourceSnapshot, int desti
 SnapButtonBase::QoConfirmWndw::QoConfirmWndw (int srcUnit, int dstUnit, int srcSnapshot, int dstSnapshot,
                                               SnapButtonBase* ownerButton, const juce::String& question,
                                               const Colours& colours)
-    : text (question),
-      backgroundColour (colours.background),
-      textColour (colours.text),
-      cancelButtonColour (colours.cancelButton),
-      buttonOnColour (colours.buttonOn),
-      buttonTextColour (colours.buttonText),
-      buttonTextOnColour (colours.buttonTextOn),
-      sourceUnit (srcUnit),
-      destinationUnit (dstUnit),
-      sourceSnapshot (srcSnapshot),
-      destinationSnapshot (dstSnapshot),
-      owner (ownerButton)
+    : DropConfirmWindow (question, colours, 0.91f,
+                         [owner = juce::Component::SafePointer<SnapButtonBase> (ownerButton),
+                          srcUnit, dstUnit, srcSnapshot, dstSnapshot] {
+                             const bool differs = srcUnit != dstUnit || srcSnapshot != dstSnapshot;
+                             if (differs && owner != nullptr)
+                                 owner->copySnapshot (srcUnit, srcSnapshot, dstSnapshot);
+                         })
 {
-    for (auto* b : { &okButton, &cancelButton })
-    {
-        addAndMakeVisible (b);
-        b->setLookAndFeel (&buttonLook.get());
-        b->setColour (juce::TextButton::buttonOnColourId, buttonOnColour);
-        b->setColour (juce::TextButton::textColourOffId, buttonTextColour);
-        b->setColour (juce::TextButton::textColourOnId, buttonTextOnColour);
-    }
-    okButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff98605e));
-    cancelButton.setColour (juce::TextButton::buttonColourId, cancelButtonColour);
-
-    okButton.onClick = [this] { confirm(); };
-    cancelButton.onClick = [this] { dismiss(); };
-}
-
-SnapButtonBase::QoConfirmWndw::~QoConfirmWndw()
-{
-    okButton.setLookAndFeel (nullptr);
-    cancelButton.setLookAndFeel (nullptr);
-}
-
-void SnapButtonBase::QoConfirmWndw::confirm()
-{
-    const bool differs = sourceUnit != destinationUnit || sourceSnapshot != destinationSnapshot;
-    if (differs && owner != nullptr)
-        owner->copySnapshot (sourceUnit, sourceSnapshot, destinationSnapshot);
-    dismiss();
-}
-
-void SnapButtonBase::QoConfirmWndw::dismiss()
-{
-    if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
-        box->dismiss();
-}
-
-void SnapButtonBase::QoConfirmWndw::resized()
-{
-    bounds = getLocalBounds();
-    const int w = getWidth(), h = getHeight();
-    const int margin = (int) ((float) h * 0.15f);
-    textArea = { margin, (int) ((float) h * 0.21f), juce::jmax (0, w - 2 * margin),
-                 juce::jmax (0, (int) ((float) h * 0.155f)) };
-
-    const int y0 = textArea.getBottom() + 1;
-    const int m = juce::jmax (0, h - 1 - y0);
-    auto area = juce::Rectangle<int> (0, y0, w, m);
-    const int side = (int) ((float) w * 0.1f);
-    const int vertical = (int) ((float) m * 0.26f);
-    area = area.reduced (juce::jmin (side, area.getWidth() / 2), juce::jmin (vertical, area.getHeight() / 2));
-    area.removeFromTop ((int) (0.1f * (float) area.getHeight()));
-
-    const int buttonWidth = (int) (0.435f * (float) area.getWidth());
-    buttonAreas.clearQuick();
-    buttonAreas.add (area.withWidth (buttonWidth));
-    buttonAreas.add (area.withTrimmedLeft (area.getWidth() - buttonWidth));
-    cancelButton.setBounds (buttonAreas[0]);
-    okButton.setBounds (buttonAreas[1]);
-}
-
-void SnapButtonBase::QoConfirmWndw::paint (juce::Graphics& g)
-{
-    g.fillAll (backgroundColour);
-    g.setColour (textColour);
-    juce::Font font (TypefaceTable::getMediumTypeface());
-    g.setFont (font.withPointHeight (0.91f * (float) textArea.getHeight()));
-    g.drawFittedText (text, textArea, juce::Justification::centred, 1, 0.1f);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/look/ColourPalette.h"
-#include "gui/look/QoCLAF_FlatButton.h"
+#include "gui/grid/DropConfirmWindow.h"
 #include "gui/look/QoCLAF_MidiLearnPopMenu.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
@@ -47,41 +47,11 @@ public:
     juce::String confirmationText (int sourceSnapshot) const;
 
     // The drop's confirmation window, shown in a call-out box on the editor.
-    class QoConfirmWndw : public juce::Component
+    class QoConfirmWndw : public DropConfirmWindow
     {
     public:
-        struct Colours
-        {
-            juce::Colour background, text, cancelButton, buttonOn, buttonText, buttonTextOn;
-        };
-
         QoConfirmWndw (int sourceUnit, int destinationUnit, int sourceSnapshot, int destinationSnapshot,
                        SnapButtonBase* owner, const juce::String& text, const Colours& colours);
-        ~QoConfirmWndw() override;
-
-        void paint (juce::Graphics& g) override;
-        void resized() override;
-
-        juce::TextButton& getOkButton() noexcept { return okButton; }
-        juce::TextButton& getCancelButton() noexcept { return cancelButton; }
-        const juce::String& getText() const noexcept { return text; }
-        juce::Rectangle<int> getTextArea() const noexcept { return textArea; }
-
-    private:
-        void confirm();
-        void dismiss();
-
-        juce::SharedResourcePointer<QoCLAF_FlatButton> buttonLook;
-        juce::Rectangle<int> textArea, bounds;
-        juce::Array<juce::Rectangle<int>> buttonAreas;
-        juce::String text;
-        juce::Colour backgroundColour, textColour;
-        juce::Colour cancelButtonColour, buttonOnColour, buttonTextColour, buttonTextOnColour;
-        juce::TextButton okButton { "OK" }, cancelButton { "Cancel" };
-        int sourceUnit, destinationUnit, sourceSnapshot, destinationSnapshot;
-        juce::Component::SafePointer<SnapButtonBase> owner;
-
-        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoConfirmWndw)
     };
 
     // Builds the confirmation window for a drop from (sourceUnit, sourceSnapshot).

@@ -1,5 +1,5 @@
 #include "gui/grid/QoVREL_GridMode_BlockPanel.h"
-#include "tests/gui/grid/GridPageFixture.h"
+#include "tests/gui/grid/display/LiveGridFixture.h"
 #include "tests/gui/support/GuiTestSupport.h"
 #include "widgets/display/LiveInput.h"
 
@@ -7,49 +7,19 @@ namespace
 {
     // The editor in a real window, driven with the real pointer: block copies
     // start only from a real held drag, and the step grid takes real presses and drags.
-    class BlockDragLive : public GridProcessorFixture
+    class BlockDragLive : public LiveGridFixture
     {
     protected:
-        void SetUp() override
+        void releaseInput() override
         {
-            if (! LiveInput::available())
-                GTEST_SKIP() << "needs an X display and xdotool";
-            LiveInput::ignoreXErrors (true);
-            GridProcessorFixture::SetUp();
-            buildPage();
-            editor->setSize (1260, 492);
-            editor->mainPanel.resized();
-            editor->setTopLeftPosition (0, 0);
-            editor->addToDesktop (0);
-            editor->setVisible (true);
-            pumpMessages (400);
-        }
-
-        void TearDown() override
-        {
-            if (editor != nullptr)
-            {
-                LiveInput::release (1);
-                if (auto* box = findCallOutBox())
-                    box->dismiss();
-                pumpMessages (30);
-                editor->removeFromDesktop();
-            }
-            GridProcessorFixture::TearDown();
-            LiveInput::ignoreXErrors (false);
+            LiveInput::release (1);
+            if (auto* box = findCallOutBox())
+                box->dismiss();
         }
 
         QoVREL_GridMode_BlockPanel& block (int t, int b)
         {
             return page->getTrackPanel (t).getGridSection().getBlockPanel (b);
-        }
-
-        juce::CallOutBox* findCallOutBox() const
-        {
-            for (auto* c : editor->getChildren())
-                if (auto* box = dynamic_cast<juce::CallOutBox*> (c))
-                    return box;
-            return nullptr;
         }
 
         BlackLabelBase::QoConfirmWndw* findWindow() const

@@ -1,5 +1,5 @@
 #include "gui/grid/QoVREL_GridMode_ChainerPanel.h"
-#include "tests/gui/grid/GridPageFixture.h"
+#include "tests/gui/grid/display/LiveGridFixture.h"
 #include "tests/gui/support/GuiTestSupport.h"
 #include "widgets/display/LiveInput.h"
 
@@ -7,34 +7,12 @@ namespace
 {
     // The editor in a real window: a chain-step button opens its snapshot
     // menu on the editor, and the menu's answer reaches the tree.
-    class ChainStepMenuLive : public GridProcessorFixture
+    class ChainStepMenuLive : public LiveGridFixture
     {
     protected:
-        void SetUp() override
+        void releaseInput() override
         {
-            if (! LiveInput::available())
-                GTEST_SKIP() << "needs an X display and xdotool";
-            LiveInput::ignoreXErrors (true);
-            GridProcessorFixture::SetUp();
-            buildPage();
-            editor->setSize (1260, 492);
-            editor->mainPanel.resized();
-            editor->setTopLeftPosition (0, 0);
-            editor->addToDesktop (0);
-            editor->setVisible (true);
-            pumpMessages (400);
-        }
-
-        void TearDown() override
-        {
-            if (editor != nullptr)
-            {
-                juce::PopupMenu::dismissAllActiveMenus();
-                pumpMessages (30);
-                editor->removeFromDesktop();
-            }
-            GridProcessorFixture::TearDown();
-            LiveInput::ignoreXErrors (false);
+            juce::PopupMenu::dismissAllActiveMenus();
         }
 
         QoVREL_GridMode_ChainerGridPanel& gridPanel()

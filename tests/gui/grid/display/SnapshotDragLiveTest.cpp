@@ -1,4 +1,4 @@
-#include "tests/gui/grid/GridPageFixture.h"
+#include "tests/gui/grid/display/LiveGridFixture.h"
 #include "tests/gui/support/GuiTestSupport.h"
 #include "widgets/display/LiveInput.h"
 
@@ -6,50 +6,22 @@ namespace
 {
     // The editor in a real window, its snapshot buttons dragged with the real
     // pointer: a drag cannot start from synthetic mouse events.
-    class SnapshotDragLive : public GridProcessorFixture
+    class SnapshotDragLive : public LiveGridFixture
     {
     protected:
-        void SetUp() override
-        {
-            if (! LiveInput::available())
-                GTEST_SKIP() << "needs an X display and xdotool";
-            LiveInput::ignoreXErrors (true);
-            GridProcessorFixture::SetUp();
-            buildPage();
-            editor->setSize (1260, 492);
-            editor->mainPanel.resized();
-            editor->setTopLeftPosition (0, 0);
-            editor->addToDesktop (0);
-            editor->setVisible (true);
-            pumpMessages (300);
-        }
+        SnapshotDragLive() : LiveGridFixture (300) {}
 
-        void TearDown() override
+        void releaseInput() override
         {
-            if (editor != nullptr)
-            {
-                LiveInput::release (1);
-                if (auto* box = findCallOutBox())
-                    box->dismiss();
-                pumpMessages (30);
-                editor->removeFromDesktop();
-            }
-            GridProcessorFixture::TearDown();
-            LiveInput::ignoreXErrors (false);
+            LiveInput::release (1);
+            if (auto* box = findCallOutBox())
+                box->dismiss();
         }
 
         SnapButtonBase& trackSnapshot (int track, int snapshot)
         {
             return page->getTrackPanel (track).getControlPanel().getSnapshotPanel().getSnapshotSelector().getSnapButton (
                 snapshot);
-        }
-
-        juce::CallOutBox* findCallOutBox() const
-        {
-            for (auto* c : editor->getChildren())
-                if (auto* box = dynamic_cast<juce::CallOutBox*> (c))
-                    return box;
-            return nullptr;
         }
 
         void drag (juce::Component& from, juce::Component& to, int holdMs)

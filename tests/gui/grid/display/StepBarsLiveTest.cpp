@@ -1,39 +1,17 @@
-#include "tests/gui/grid/GridPageFixture.h"
+#include "tests/gui/grid/display/LiveGridFixture.h"
 #include "tests/gui/support/GuiTestSupport.h"
 #include "widgets/display/LiveInput.h"
 
 namespace
 {
     // The editor in a real window, its step bars driven with the real pointer.
-    class StepBarsLive : public GridProcessorFixture
+    class StepBarsLive : public LiveGridFixture
     {
     protected:
-        void SetUp() override
+        void releaseInput() override
         {
-            if (! LiveInput::available())
-                GTEST_SKIP() << "needs an X display and xdotool";
-            LiveInput::ignoreXErrors (true);
-            GridProcessorFixture::SetUp();
-            buildPage();
-            editor->setSize (1260, 492);
-            editor->mainPanel.resized();
-            editor->setTopLeftPosition (0, 0);
-            editor->addToDesktop (0);
-            editor->setVisible (true);
-            pumpMessages (400);
-        }
-
-        void TearDown() override
-        {
-            if (editor != nullptr)
-            {
-                LiveInput::release (1);
-                LiveInput::release (3);
-                pumpMessages (30);
-                editor->removeFromDesktop();
-            }
-            GridProcessorFixture::TearDown();
-            LiveInput::ignoreXErrors (false);
+            LiveInput::release (1);
+            LiveInput::release (3);
         }
 
         Mslider& velocityRow (int block)
