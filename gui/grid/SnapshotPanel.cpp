@@ -103,20 +103,13 @@ void SnapshotPanel::timerCallback (int timerId)
 
 void SnapshotPanel::paint (juce::Graphics& g)
 {
-    g.fillAll ((*palette)[1]);
-    if (outline.isEmpty())
-        return;
-    g.setColour ((*palette)[11]);
-    g.fillPath (outline);
-    g.setColour ((*palette)[11].darker (0.2f));
-    g.strokePath (outline, juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    frame.paint (g, *palette);
 }
 
 void SnapshotPanel::resized()
 {
     const int W = juce::jmax (0, getWidth() - 2), H = juce::jmax (0, getHeight() - 2);
-    outline.clear();
-    outline.addRoundedRectangle (1.0f, 1.0f, (float) W, (float) H, 2.0f);
+    frame.setSize (getWidth(), getHeight());
 
     const int top = juce::jmin (H, (int) ((float) H * 0.4f));
     const int m = juce::jmax (2, (int) ((float) W * 0.04f));

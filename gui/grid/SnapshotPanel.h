@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/grid/CellFrame.h"
 #include "gui/grid/SnapButton.h"
 #include "gui/look/QoCLAF_DirButton.h"
 #include "gui/look/QoCLAF_Label.h"
@@ -26,7 +27,7 @@ public:
     SnapButton& getSnapshotSelector() noexcept { return snapshotSelector; }
     juce::Label& getTitleLabel() noexcept { return titleLabel; }
     MappableButton& getLinkToggle() noexcept { return linkToggle; }
-    const juce::Path& getOutline() const noexcept { return outline; }
+    const juce::Path& getOutline() const noexcept { return frame.getOutline(); }
 
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -39,7 +40,7 @@ private:
     SnapButton snapshotSelector;
     juce::Label titleLabel;
     MappableButton linkToggle;
-    juce::Path outline;
+    CellFrame frame;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> linkAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SnapshotPanel)

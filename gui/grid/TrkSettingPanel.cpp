@@ -171,20 +171,13 @@ void TrkSettingPanel::storeInstrumentName()
 
 void TrkSettingPanel::paint (juce::Graphics& g)
 {
-    g.fillAll ((*palette)[1]);
-    if (outline.isEmpty())
-        return;
-    g.setColour ((*palette)[11]);
-    g.fillPath (outline);
-    g.setColour ((*palette)[11].darker (0.2f));
-    g.strokePath (outline, juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    frame.paint (g, *palette);
 }
 
 void TrkSettingPanel::resized()
 {
     const int w = juce::jmax (0, getWidth() - 2), hh = juce::jmax (0, getHeight() - 2);
-    outline.clear();
-    outline.addRoundedRectangle (1.0f, 1.0f, (float) w, (float) hh, 2.0f);
+    frame.setSize (getWidth(), getHeight());
     const int m = (int) ((float) w * 0.02f);
     const int iw = juce::jmax (0, w - 2 * m);
     const int hi = juce::jmax (0, hh - 4);

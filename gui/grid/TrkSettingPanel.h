@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/grid/CellFrame.h"
 #include "gui/grid/NoteShiftArrow.h"
 #include "gui/look/QoCLAF_FlatMenu.h"
 #include "gui/look/QoCLAF_InstLabel.h"
@@ -53,7 +54,7 @@ private:
     QoComboBox channelBox;
     juce::ComboBox noteBox;
     NoteShiftArrow noteShiftArrow;
-    juce::Path outline;
+    CellFrame frame;
     std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment>> attachments;
     juce::ValueTree tree;
 
