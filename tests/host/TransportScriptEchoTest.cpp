@@ -1,4 +1,5 @@
 #include "testhost/TransportScript.h"
+#include "tests/support/BareProcessor.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -19,10 +20,10 @@ struct GainParameter : juce::AudioPluginInstance::HostedParameter
 
 // An in-process instance that sends back what it receives and records the
 // play head it was shown, so the script's own timing can be checked exactly.
-struct EchoInstance : juce::AudioPluginInstance
+struct EchoInstance : BareProcessor<juce::AudioPluginInstance>
 {
     EchoInstance()
-        : juce::AudioPluginInstance (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+        : BareProcessor<juce::AudioPluginInstance> (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true))
     {
         addHostedParameter (std::make_unique<GainParameter>());
     }
@@ -48,17 +49,6 @@ struct EchoInstance : juce::AudioPluginInstance
 
     const juce::String getName() const override { return "Echo"; }
     void prepareToPlay (double rate, int block) override { prepares.emplace_back (rate, block); }
-    void releaseResources() override {}
-    double getTailLengthSeconds() const override { return 0; }
-    bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return true; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
     void getStateInformation (juce::MemoryBlock& data) override { data.append ("state", 5); }
     void setStateInformation (const void* data, int size) override { restored = juce::String::fromUTF8 ((const char*) data, size); }
 

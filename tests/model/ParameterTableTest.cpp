@@ -1,4 +1,5 @@
 #include "model/ParameterTable.h"
+#include "tests/support/BareProcessor.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -145,26 +146,10 @@ TEST (ParameterTable, LayoutHoldsOneGlobalGroupOfAllRows)
     auto layout = table.createParameterLayout();
 
     // The layout hands its contents to a processor; a bare one is enough to inspect them.
-    struct Probe : juce::AudioProcessor
+    struct Probe : BareProcessor<>
     {
         explicit Probe (juce::AudioProcessorValueTreeState::ParameterLayout l)
             : state (*this, nullptr, "QOVRELFREE", std::move (l)) {}
-        const juce::String getName() const override { return {}; }
-        void prepareToPlay (double, int) override {}
-        void releaseResources() override {}
-        void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-        double getTailLengthSeconds() const override { return 0; }
-        bool acceptsMidi() const override { return false; }
-        bool producesMidi() const override { return false; }
-        juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-        bool hasEditor() const override { return false; }
-        int getNumPrograms() override { return 1; }
-        int getCurrentProgram() override { return 0; }
-        void setCurrentProgram (int) override {}
-        const juce::String getProgramName (int) override { return {}; }
-        void changeProgramName (int, const juce::String&) override {}
-        void getStateInformation (juce::MemoryBlock&) override {}
-        void setStateInformation (const void*, int) override {}
         juce::AudioProcessorValueTreeState state;
     } probe (std::move (layout));
 

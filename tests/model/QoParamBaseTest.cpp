@@ -1,15 +1,16 @@
 #include "model/PatternTree.h"
 #include "model/QoParamBase.h"
+#include "tests/support/BareProcessor.h"
 #include <gtest/gtest.h>
 #include <thread>
 
 namespace
 {
 // The parameter base on a bare processor that records what its listeners see.
-struct ParamBaseProbe : juce::AudioProcessor, QoParamBase
+struct ParamBaseProbe : BareProcessor<>, QoParamBase
 {
     ParamBaseProbe()
-        : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+        : BareProcessor<> (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
           QoParamBase (static_cast<juce::AudioProcessor&> (*this))
     {
     }
@@ -45,22 +46,6 @@ struct ParamBaseProbe : juce::AudioProcessor, QoParamBase
         return valueTreeState.getParameter (parameterTable.ids[index])->getValue();
     }
 
-    const juce::String getName() const override { return "probe"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0; }
-    bool acceptsMidi() const override { return true; }
-    bool producesMidi() const override { return true; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
 
     std::vector<Change> changes;
     int reloads = 0;
