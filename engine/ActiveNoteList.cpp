@@ -18,28 +18,50 @@ int ActiveNoteList::channelByte (int channel) noexcept
 
 void ActiveNoteList::updateEarliestEnd() noexcept
 {
-    earliestEnd = std::numeric_limits<juce::int64>::max();
-    for (int i = 0; i < numTracks; ++i)
-        if (sounding[(size_t) i])
-            earliestEnd = juce::jmin (earliestEnd, slots[(size_t) i].endSample);
+    juce::int64 earliest = silent;
+    for (const auto end : ends)
+        earliest = end < earliest ? end : earliest;
+    earliestEnd = earliest;
 }
 
 void ActiveNoteList::endSelected (BlockEventList& out, Selection& selected, int numSelected,
                                   juce::int64 latestSample, juce::int64 blockStart)
 {
     for (int i = 1; i < numSelected; ++i)
-        for (int j = i; j > 0 && slots[(size_t) selected[(size_t) j]].order < slots[(size_t) selected[(size_t) j - 1]].order; --j)
+        for (int j = i; j > 0 && orders[(size_t) selected[(size_t) j]] < orders[(size_t) selected[(size_t) j - 1]]; --j)
             std::swap (selected[(size_t) j], selected[(size_t) j - 1]);
 
+    const juce::int64 latest = latestSample - blockStart;
     for (int i = 0; i < numSelected; ++i)
     {
-        const int slot = selected[(size_t) i];
-        const Note& e = slots[(size_t) slot];
-        const auto sample = juce::jlimit ((juce::int64) 0, latestSample - blockStart, e.endSample - blockStart);
-        out.add ((int) sample, (juce::uint8) (0x80 | e.channelIndex), (juce::uint8) (e.note & 0x7F), 0);
-        sounding[(size_t) slot] = false;
-        --count;
+        const auto slot = (size_t) selected[(size_t) i];
+        const juce::int64 end = ends[slot] - blockStart;
+        const juce::int64 sample = end < 0 ? 0 : (end > latest ? latest : end);
+        out.add ((int) sample, offStatus[slot], noteBytes[slot], 0);
+        freeSlot (slot);
     }
+}
+
+void ActiveNoteList::freeSlot (size_t slot) noexcept
+{
+    if (heldCells[slot] >= 0)
+        holders[(size_t) heldCells[slot]] = -1;
+    heldCells[slot] = -1;
+    ends[slot] = silent;
+    keys[slot] = noKey;
+    --count;
+}
+
+int ActiveNoteList::holderOf (int note, int channelIndex) const noexcept
+{
+    const int cell = cellOf (note, channelIndex);
+    if (cell >= 0)
+        return holders[(size_t) cell];
+    const juce::int64 key = keyOf (note, channelIndex);
+    for (int i = 0; i < numTracks; ++i)
+        if (keys[(size_t) i] == key)
+            return i;
+    return -1;
 }
 
 void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, float velocity,
@@ -52,48 +74,53 @@ void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, 
     const int slot = juce::jlimit (0, numTracks - 1, track);
     const juce::int64 startSample = juce::jlimit (blockStart, blockStart + numSamples - 1, start);
     const int channelIndex = channelByte (channel);
+    const juce::int64 key = keyOf (note, channelIndex);
 
     // Cut the track's own note and the same note on the same channel, at the new note's sample
     // (or at their own end when that comes first).
     Selection cut;
     int numCut = 0;
-    bool earliestCut = false;
-    for (int i = 0; i < numTracks; ++i)
-        if (sounding[(size_t) i]
-            && (i == slot || (slots[(size_t) i].note == note && slots[(size_t) i].channelIndex == channelIndex)))
-        {
-            cut[(size_t) numCut++] = i;
-            earliestCut = earliestCut || slots[(size_t) i].endSample == earliestEnd;
-        }
+    if (keys[(size_t) slot] != noKey)
+        cut[(size_t) numCut++] = slot;
+    const int holder = holderOf (note, channelIndex);
+    if (holder >= 0 && holder != slot)
+        cut[(size_t) numCut++] = holder;
     if (numCut > 0)
     {
         endSelected (out, cut, numCut, startSample, blockStart);
-        if (earliestCut)
-            updateEarliestEnd();
+        updateEarliestEnd();
     }
 
     out.add ((int) (startSample - blockStart), (juce::uint8) (0x90 | channelIndex), (juce::uint8) (note & 0x7F),
              (juce::uint8) velocityByte (velocity));
-    slots[(size_t) slot] = { note, end, velocity, channel, slot, channelIndex, nextOrder++ };
-    sounding[(size_t) slot] = true;
+    ends[(size_t) slot] = end;
+    keys[(size_t) slot] = key;
+    heldCells[(size_t) slot] = cellOf (note, channelIndex);
+    if (heldCells[(size_t) slot] >= 0)
+        holders[(size_t) heldCells[(size_t) slot]] = (juce::int8) slot;
+    offStatus[(size_t) slot] = (juce::uint8) (0x80 | channelIndex);
+    noteBytes[(size_t) slot] = (juce::uint8) (note & 0x7F);
+    orders[(size_t) slot] = nextOrder++;
     ++count;
-    earliestEnd = juce::jmin (earliestEnd, end);
+    earliestEnd = end < earliestEnd ? end : earliestEnd;
 }
 
 void ActiveNoteList::endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
 {
+    // One pass finds the notes that end and the earliest end of those that go on.
     Selection ending;
     int numEnding = 0;
+    juce::int64 earliest = silent;
     for (int i = 0; i < numTracks; ++i)
-        if (sounding[(size_t) i] && slots[(size_t) i].endSample < time)
+    {
+        const auto e = ends[(size_t) i];
+        if (e < time)
             ending[(size_t) numEnding++] = i;
+        else if (e < earliest)
+            earliest = e;
+    }
     endSelected (out, ending, numEnding, time - 1, blockStart);
-    updateEarliestEnd();
-}
-
-void ActiveNoteList::advance (BlockEventList& out, juce::int64 blockStart, int numSamples)
-{
-    endNotesBefore (out, blockStart + numSamples, blockStart);
+    earliestEnd = earliest;
 }
 
 void ActiveNoteList::stopAll (BlockEventList& out, int numSamples)
@@ -103,11 +130,11 @@ void ActiveNoteList::stopAll (BlockEventList& out, int numSamples)
     Selection all;
     int numAll = 0;
     for (int i = 0; i < numTracks; ++i)
-        if (sounding[(size_t) i])
+        if (keys[(size_t) i] != noKey)
             all[(size_t) numAll++] = i;
     // Every note ends at the last sample, whatever its gate.
     for (int i = 0; i < numAll; ++i)
-        slots[(size_t) all[(size_t) i]].endSample = std::numeric_limits<juce::int64>::max();
+        ends[(size_t) all[(size_t) i]] = silent - 1;
     endSelected (out, all, numAll, numSamples - 1, 0);
-    updateEarliestEnd();
+    earliestEnd = silent;
 }

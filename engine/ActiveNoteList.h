@@ -13,17 +13,6 @@
 class ActiveNoteList
 {
 public:
-    struct Note
-    {
-        int note = 0;
-        juce::int64 endSample = 0;
-        float velocity = 0.0f;
-        int channel = 1;
-        int track = 0;
-        int channelIndex = 0;     // the status byte's channel, 0..15
-        juce::int64 order = 0;    // when it started, among all notes
-    };
-
     // One slot per track: a track never has two notes sounding.
     static constexpr int numTracks = 8;
 
@@ -41,7 +30,10 @@ public:
     }
 
     // Ends the notes whose gate ends inside the block.
-    void advance (BlockEventList& out, juce::int64 blockStart, int numSamples);
+    void advance (BlockEventList& out, juce::int64 blockStart, int numSamples)
+    {
+        endNotesBefore (out, blockStart + numSamples, blockStart);
+    }
 
     // Ends every note at the block's last sample.
     void stopAll (BlockEventList& out, int numSamples);
@@ -53,16 +45,42 @@ public:
 
 private:
     using Selection = std::array<int, numTracks>;
+    static constexpr juce::int64 silent = std::numeric_limits<juce::int64>::max();
+    static constexpr juce::int64 noKey = std::numeric_limits<juce::int64>::min();
 
-    // Sends the note-offs of the selected slots in the order their notes started, and frees them.
+    // A note number and its status byte's channel in one comparable value.
+    static juce::int64 keyOf (int note, int channelIndex) noexcept { return (juce::int64) note * 256 + channelIndex; }
+
+    // Sends the note-offs of the selected slots in the order their notes started,
+    // none later than `latestSample`, and frees the slots.
     void endSelected (BlockEventList& out, Selection& selected, int numSelected,
                       juce::int64 latestSample, juce::int64 blockStart);
     void updateEarliestEnd() noexcept;
+    void freeSlot (size_t slot) noexcept;
+    // The slot sounding this note number on this channel, or -1.
+    int holderOf (int note, int channelIndex) const noexcept;
     void endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart);
 
-    std::array<Note, numTracks> slots {};
-    std::array<bool, numTracks> sounding {};
+    // Per slot: the end sample (silent when free), the note's key, when it
+    // started, and the note-off's status and note bytes.
+    std::array<juce::int64, numTracks> ends { silent, silent, silent, silent, silent, silent, silent, silent };
+    std::array<juce::int64, numTracks> keys { noKey, noKey, noKey, noKey, noKey, noKey, noKey, noKey };
+    std::array<juce::int64, numTracks> orders {};
+    std::array<juce::uint8, numTracks> offStatus {}, noteBytes {};
+    // For note numbers 0..127, per channel and note: which slot sounds it, or -1;
+    // and per slot the cell it holds there, or -1.
+    static constexpr int numCells = 16 * 128;
+    std::array<juce::int8, numCells> holders = emptyHolders();
+    std::array<int, numTracks> heldCells { -1, -1, -1, -1, -1, -1, -1, -1 };
+
+    static int cellOf (int note, int channelIndex) noexcept { return note >= 0 && note < 128 ? channelIndex * 128 + note : -1; }
+    static std::array<juce::int8, numCells> emptyHolders() noexcept
+    {
+        std::array<juce::int8, numCells> h {};
+        h.fill (-1);
+        return h;
+    }
     int count = 0;
     juce::int64 nextOrder = 0;
-    juce::int64 earliestEnd = std::numeric_limits<juce::int64>::max();
+    juce::int64 earliestEnd = silent;
 };

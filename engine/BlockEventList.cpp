@@ -5,7 +5,7 @@ void BlockEventList::addToFullList (int sample, juce::uint8 status, juce::uint8 
     finish();
     if (count == capacity)
         return;
-    entries[(size_t) count++] = { sample, { status, data1, data2 } };
+    add (sample, status, data1, data2);
 }
 
 void BlockEventList::sortBySample() noexcept
@@ -45,11 +45,12 @@ bool BlockEventList::appendRaw (juce::MidiBuffer& out) noexcept
 
 void BlockEventList::finish() noexcept
 {
-    if (target == nullptr)
+    if (target == nullptr || count == 0)
         return;
-    sortBySample();
+    if (outOfOrder)
+        sortBySample();
     if (! appendRaw (*target))
         for (int i = 0; i < count; ++i)
             target->addEvent (entries[(size_t) i].bytes, 3, entries[(size_t) i].sample);
-    count = 0;
+    clear();
 }

@@ -13,14 +13,20 @@ public:
     static constexpr int capacity = 4096;
 
     // Starts collecting for `out`, which need not be empty.
-    void begin (juce::MidiBuffer& out) noexcept { target = &out; count = 0; }
+    void begin (juce::MidiBuffer& out) noexcept { target = &out; clear(); }
     void add (int sample, juce::uint8 status, juce::uint8 data1, juce::uint8 data2) noexcept
     {
         // Inline: every note event passes here; only a full list takes the slow path.
         if (count < capacity)
+        {
+            outOfOrder = outOfOrder || sample < lastSample;
+            lastSample = sample;
             entries[(size_t) count++] = { sample, { status, data1, data2 } };
+        }
         else
+        {
             addToFullList (sample, status, data1, data2);
+        }
     }
     // Moves the collected events into the buffer given to begin.
     void finish() noexcept;
@@ -34,11 +40,19 @@ private:
         juce::uint8 bytes[3];
     };
 
+    void clear() noexcept
+    {
+        count = 0;
+        lastSample = 0;
+        outOfOrder = false;
+    }
     void addToFullList (int sample, juce::uint8 status, juce::uint8 data1, juce::uint8 data2) noexcept;
     void sortBySample() noexcept;
     bool appendRaw (juce::MidiBuffer& out) noexcept;
 
     std::array<Entry, capacity> entries {};
     int count = 0;
+    int lastSample = 0;
+    bool outOfOrder = false;   // only then do the events need sorting
     juce::MidiBuffer* target = nullptr;
 };

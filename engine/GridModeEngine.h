@@ -36,16 +36,19 @@ private:
     void poll (const TrackBlockContext& context, juce::int64 sample) noexcept;
     void pollTracks (const TrackBlockContext& context, juce::int64 sample) noexcept;
     void refreshEventTimes() noexcept;
-    juce::int64 earliestEvent() const noexcept;
-    bool anyChainerDue (juce::int64 sample) const noexcept;
+    void findEarliestEvents() noexcept;
     void startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept;
+    void playTrackEvents (const TrackBlockContext& context, juce::int64 sample) noexcept;
 
     std::array<ChainerPlayer, SequencerModels::numChainers> chainers;
     std::array<GridTrackPlayer, SequencerModels::numTracks> tracks;
     CurveTables curves;
     SwingShaper swingShaper;
-    // Each player's next event, chainers first: the loop scans these instead of the players.
-    std::array<juce::int64, SequencerModels::numChainers + SequencerModels::numTracks> eventTimes {};
+    // Each player's next event, and the earliest of each kind: the loop scans these instead of the players.
+    std::array<juce::int64, SequencerModels::numChainers> chainerTimes {};
+    std::array<juce::int64, SequencerModels::numTracks> trackTimes {};
+    juce::int64 nextChainerEvent = BlockTiming::never;
+    juce::int64 nextTrackEvent = BlockTiming::never;
     bool pollPending = true;
     juce::int64 nextPoll = 0;
     int lastGeneration = -1;
