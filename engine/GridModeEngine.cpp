@@ -102,11 +102,33 @@ void GridModeEngine::playTrackEvents (const TrackBlockContext& context, juce::in
     nextTrackEvent = next;
 }
 
+bool GridModeEngine::modelsMayHaveChanged() noexcept
+{
+    // Taken before the players read the models, so an edit made while they read is seen next time.
+    const auto edits = SequencerModels::editCount();
+    const bool changed = pollPending || edits != polledEdits;
+    polledEdits = edits;
+    return changed;
+}
+
+void GridModeEngine::scheduleNextPoll (juce::int64 sample) noexcept
+{
+    nextPoll = (sample / pollInterval + 1) * pollInterval;
+    pollPending = false;
+}
+
 void GridModeEngine::poll (const TrackBlockContext& context, juce::int64 sample) noexcept
 {
+    // Unchanged models leave every player as it is: the poll has nothing to do.
+    if (! modelsMayHaveChanged())
+    {
+        scheduleNextPoll (sample);
+        return;
+    }
     for (auto& c : chainers)
         c.poll (context.timing, context.models, sample);
     pollTracks (context, sample);
+    refreshEventTimes();
 }
 
 void GridModeEngine::pollTracks (const TrackBlockContext& context, juce::int64 sample) noexcept
@@ -114,15 +136,31 @@ void GridModeEngine::pollTracks (const TrackBlockContext& context, juce::int64 s
     updateSwing (context.models);
     for (auto& t : tracks)
         t.poll (context, sample);
-    nextPoll = (sample / pollInterval + 1) * pollInterval;
-    pollPending = false;
+    scheduleNextPoll (sample);
+}
+
+void GridModeEngine::continueRun (const TrackBlockContext& context) noexcept
+{
+    // Most blocks just continue the run: the event times kept from the last block still hold.
+    bool moved = false;
+    for (auto& c : chainers)
+        moved = c.beginBlock (context.timing) || moved;
+    if (context.timing.generation != lastGeneration)
+    {
+        for (auto& t : tracks)
+            t.retime (context);
+        moved = true;
+    }
+    if (moved)
+        refreshEventTimes();
 }
 
 void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models, ActiveNoteList& notes,
                               BlockEventList& out, bool globalMute) noexcept
 {
     const TrackBlockContext context { timing, models, notes, out, curves, swingShaper, chainers, globalMute };
-    if (pollPending || nextPoll <= timing.start)
+    const bool pollDue = pollPending || nextPoll <= timing.start;
+    if (pollDue && modelsMayHaveChanged())
     {
         // Chainers take their speed before they look for the count the transport is in.
         for (auto& c : chainers)
@@ -135,18 +173,9 @@ void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models
     }
     else
     {
-        // Most blocks just continue the run: the event times kept from the last block still hold.
-        bool moved = false;
-        for (auto& c : chainers)
-            moved = c.beginBlock (timing) || moved;
-        if (timing.generation != lastGeneration)
-        {
-            for (auto& t : tracks)
-                t.retime (context);
-            moved = true;
-        }
-        if (moved)
-            refreshEventTimes();
+        if (pollDue)
+            scheduleNextPoll (timing.start);
+        continueRun (context);
     }
     lastGeneration = timing.generation;
 
@@ -160,10 +189,7 @@ void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models
 
         notes.endNotesBefore (out, sample, timing.start);
         if (sample >= nextPoll)
-        {
             poll (context, sample);
-            refreshEventTimes();
-        }
         // Chain steps first: they restart the tracks that follow them.
         if (nextChainerEvent <= sample)
             startChainSteps (context, sample);

@@ -13,7 +13,8 @@ public:
     // snapshots, master chainers, block sizes, shifts, swing, humanize) at every
     // multiple of this many samples and tracks also at each chain step, so that
     // the cost does not grow with the number of host blocks and edits take effect
-    // at the same sample whatever the block length. A chain step's direction and
+    // at the same sample whatever the block length. A poll with no model edit
+    // since the last one is skipped: it would change nothing. A chain step's direction and
     // size, and a step's own values, are read when it plays.
     static constexpr int pollInterval = 2048;
 
@@ -33,6 +34,9 @@ public:
 
 private:
     void updateSwing (SequencerModels& models) noexcept;
+    bool modelsMayHaveChanged() noexcept;
+    void scheduleNextPoll (juce::int64 sample) noexcept;
+    void continueRun (const TrackBlockContext& context) noexcept;
     void poll (const TrackBlockContext& context, juce::int64 sample) noexcept;
     void pollTracks (const TrackBlockContext& context, juce::int64 sample) noexcept;
     void refreshEventTimes() noexcept;
@@ -50,6 +54,7 @@ private:
     juce::int64 nextChainerEvent = BlockTiming::never;
     juce::int64 nextTrackEvent = BlockTiming::never;
     bool pollPending = true;
+    std::uint32_t polledEdits = 0;   // the model edit count at the last poll
     juce::int64 nextPoll = 0;
     int lastGeneration = -1;
 };
