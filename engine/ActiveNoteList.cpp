@@ -1,21 +1,6 @@
 #include "engine/ActiveNoteList.h"
 #include <cmath>
 
-int ActiveNoteList::velocityByte (float velocity) noexcept
-{
-    const float scaled = velocity * 127.0f;
-    if (! (scaled > 0.0f))
-        return 0;
-    if (scaled >= 127.0f)
-        return 127;
-    return (int) std::nearbyint (scaled);   // ties to even in the default rounding mode
-}
-
-int ActiveNoteList::channelByte (int channel) noexcept
-{
-    return juce::jlimit (0, 15, channel - 1);
-}
-
 void ActiveNoteList::updateEarliestEnd() noexcept
 {
     juce::int64 earliest = silent;
@@ -52,72 +37,43 @@ void ActiveNoteList::freeSlot (size_t slot) noexcept
     --count;
 }
 
-int ActiveNoteList::holderOf (int note, int channelIndex) const noexcept
+int ActiveNoteList::slotSounding (juce::int64 key) const noexcept
 {
-    const int cell = cellOf (note, channelIndex);
-    if (cell >= 0)
-        return holders[(size_t) cell];
-    const juce::int64 key = keyOf (note, channelIndex);
     for (int i = 0; i < numTracks; ++i)
         if (keys[(size_t) i] == key)
             return i;
     return -1;
 }
 
-void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, float velocity,
-                                int channel, int track, juce::int64 start,
-                                juce::int64 blockStart, int numSamples)
+void ActiveNoteList::cutForNewNote (BlockEventList& out, int slot, int holder,
+                                    juce::int64 startSample, juce::int64 blockStart)
 {
-    if (numSamples <= 0)
-        return;
-
-    const int slot = juce::jlimit (0, numTracks - 1, track);
-    const juce::int64 startSample = juce::jlimit (blockStart, blockStart + numSamples - 1, start);
-    const int channelIndex = channelByte (channel);
-    const juce::int64 key = keyOf (note, channelIndex);
-
-    // Cut the track's own note and the same note on the same channel, at the new note's sample
-    // (or at their own end when that comes first).
+    // At the new note's sample, or at their own end when that comes first.
     Selection cut;
     int numCut = 0;
     if (keys[(size_t) slot] != noKey)
         cut[(size_t) numCut++] = slot;
-    const int holder = holderOf (note, channelIndex);
     if (holder >= 0 && holder != slot)
         cut[(size_t) numCut++] = holder;
-    if (numCut > 0)
-    {
-        endSelected (out, cut, numCut, startSample, blockStart);
-        updateEarliestEnd();
-    }
-
-    out.add ((int) (startSample - blockStart), (juce::uint8) (0x90 | channelIndex), (juce::uint8) (note & 0x7F),
-             (juce::uint8) velocityByte (velocity));
-    ends[(size_t) slot] = end;
-    keys[(size_t) slot] = key;
-    heldCells[(size_t) slot] = cellOf (note, channelIndex);
-    if (heldCells[(size_t) slot] >= 0)
-        holders[(size_t) heldCells[(size_t) slot]] = (juce::int8) slot;
-    offStatus[(size_t) slot] = (juce::uint8) (0x80 | channelIndex);
-    noteBytes[(size_t) slot] = (juce::uint8) (note & 0x7F);
-    orders[(size_t) slot] = nextOrder++;
-    ++count;
-    earliestEnd = end < earliestEnd ? end : earliestEnd;
+    endSelected (out, cut, numCut, startSample, blockStart);
+    updateEarliestEnd();
 }
 
 void ActiveNoteList::endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
 {
-    // One pass finds the notes that end and the earliest end of those that go on.
+    // One pass, without a branch per slot, finds the notes that end and the
+    // earliest end of those that go on.
     Selection ending;
     int numEnding = 0;
     juce::int64 earliest = silent;
     for (int i = 0; i < numTracks; ++i)
     {
         const auto e = ends[(size_t) i];
-        if (e < time)
-            ending[(size_t) numEnding++] = i;
-        else if (e < earliest)
-            earliest = e;
+        const bool due = e < time;
+        ending[(size_t) numEnding] = i;
+        numEnding += due ? 1 : 0;
+        const auto goesOn = due ? silent : e;
+        earliest = goesOn < earliest ? goesOn : earliest;
     }
     endSelected (out, ending, numEnding, time - 1, blockStart);
     earliestEnd = earliest;

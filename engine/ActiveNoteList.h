@@ -18,9 +18,35 @@ public:
 
     // Starts `note` for `track` (0..7) at absolute sample `start` (inside the
     // block that begins at `blockStart` and lasts `numSamples`) and ends it at `end`.
+    // Inline: every note passes here, and mostly there is nothing to cut.
     void startNote (BlockEventList& out, int note, juce::int64 end, float velocity,
                     int channel, int track, juce::int64 start,
-                    juce::int64 blockStart, int numSamples);
+                    juce::int64 blockStart, int numSamples)
+    {
+        if (numSamples <= 0)
+            return;
+
+        const int slot = juce::jlimit (0, numTracks - 1, track);
+        const juce::int64 startSample = juce::jlimit (blockStart, blockStart + numSamples - 1, start);
+        const int channelIndex = channelByte (channel);
+        const int cell = cellOf (note, channelIndex);
+        const int holder = cell >= 0 ? holders[(size_t) cell] : slotSounding (keyOf (note, channelIndex));
+        if (keys[(size_t) slot] != noKey || holder >= 0)
+            cutForNewNote (out, slot, holder, startSample, blockStart);
+
+        out.add ((int) (startSample - blockStart), (juce::uint8) (0x90 | channelIndex), (juce::uint8) (note & 0x7F),
+                 (juce::uint8) velocityByte (velocity));
+        ends[(size_t) slot] = end;
+        keys[(size_t) slot] = keyOf (note, channelIndex);
+        heldCells[(size_t) slot] = cell;
+        if (cell >= 0)
+            holders[(size_t) cell] = (juce::int8) slot;
+        offStatus[(size_t) slot] = (juce::uint8) (0x80 | channelIndex);
+        noteBytes[(size_t) slot] = (juce::uint8) (note & 0x7F);
+        orders[(size_t) slot] = nextOrder++;
+        ++count;
+        earliestEnd = end < earliestEnd ? end : earliestEnd;
+    }
 
     // Ends the notes whose gate ends before absolute sample `time`.
     void endNotesBefore (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
@@ -40,8 +66,19 @@ public:
 
     int size() const noexcept { return count; }
 
-    static int velocityByte (float velocity) noexcept;
-    static int channelByte (int channel) noexcept;
+    static int velocityByte (float velocity) noexcept
+    {
+        const float scaled = velocity * 127.0f;
+        if (! (scaled > 0.0f))
+            return 0;
+        if (scaled >= 127.0f)
+            return 127;
+        // Rounds like std::nearbyint (ties to even in the default mode) without a library
+        // call: past 2^23 a float has no fraction bits, so the addition does the rounding.
+        constexpr float noFraction = 8388608.0f;
+        return (int) ((scaled + noFraction) - noFraction);
+    }
+    static int channelByte (int channel) noexcept { return juce::jlimit (0, 15, channel - 1); }
 
 private:
     using Selection = std::array<int, numTracks>;
@@ -57,8 +94,10 @@ private:
                       juce::int64 latestSample, juce::int64 blockStart);
     void updateEarliestEnd() noexcept;
     void freeSlot (size_t slot) noexcept;
-    // The slot sounding this note number on this channel, or -1.
-    int holderOf (int note, int channelIndex) const noexcept;
+    // The slot sounding this key, or -1 (for notes outside the holder table).
+    int slotSounding (juce::int64 key) const noexcept;
+    // Ends the track's own note and `holder`'s (the same note on the same channel) at the new note's sample.
+    void cutForNewNote (BlockEventList& out, int slot, int holder, juce::int64 startSample, juce::int64 blockStart);
     void endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart);
 
     // Per slot: the end sample (silent when free), the note's key, when it
