@@ -215,8 +215,7 @@ void GridTrackPlayer::playStep (const TrackBlockContext& c, int step, juce::int6
     if (rollCount > 0)
     {
         const int spacing = juce::jmax (1, (int) std::floor ((double) rollFactor * stepLength));
-        for (int hit = 1; hit < rollCount; ++hit)
-            rolls.push ({ sample + (juce::int64) hit * spacing, gateSamples, velocity, note });
+        rolls.start (sample + spacing, spacing, rollCount - 1, { gateSamples, velocity, note });
     }
 }
 

@@ -66,7 +66,7 @@ private:
     void updateShape (const TrackBlockContext& context) noexcept;
 
     bool playingBlock() const noexcept { return ! waitingForChainStep && currentBlock >= 0 && currentBlock < 8; }
-    juce::int64 nextRoll() const noexcept { return rolls.empty() ? BlockTiming::never : rolls.front().due; }
+    juce::int64 nextRoll() const noexcept { return rolls.empty() ? BlockTiming::never : rolls.due(); }
     int followChainStep (const TrackBlockContext& context, bool readBlock) noexcept;
     void readOwnSnapshot (const TrackBlockContext& context) noexcept;
     void findNextStep (const TrackBlockContext& context, juce::int64 from) noexcept;
