@@ -1,99 +1,82 @@
 #include "engine/ActiveNoteList.h"
 #include <cmath>
 
-int ActiveNoteList::velocityByte (float velocity) noexcept
-{
-    const float scaled = velocity * 127.0f;
-    if (! (scaled > 0.0f))
-        return 0;
-    if (scaled >= 127.0f)
-        return 127;
-    return (int) std::nearbyint (scaled);   // ties to even in the default rounding mode
-}
-
-int ActiveNoteList::channelByte (int channel) noexcept
-{
-    return juce::jlimit (0, 15, channel - 1);
-}
-
 void ActiveNoteList::updateEarliestEnd() noexcept
 {
-    earliestEnd = std::numeric_limits<juce::int64>::max();
-    for (int i = 0; i < numTracks; ++i)
-        if (sounding[(size_t) i])
-            earliestEnd = juce::jmin (earliestEnd, slots[(size_t) i].endSample);
+    juce::int64 earliest = silent;
+    for (const auto end : ends)
+        earliest = end < earliest ? end : earliest;
+    earliestEnd = earliest;
 }
 
 void ActiveNoteList::endSelected (BlockEventList& out, Selection& selected, int numSelected,
                                   juce::int64 latestSample, juce::int64 blockStart)
 {
     for (int i = 1; i < numSelected; ++i)
-        for (int j = i; j > 0 && slots[(size_t) selected[(size_t) j]].order < slots[(size_t) selected[(size_t) j - 1]].order; --j)
+        for (int j = i; j > 0 && orders[(size_t) selected[(size_t) j]] < orders[(size_t) selected[(size_t) j - 1]]; --j)
             std::swap (selected[(size_t) j], selected[(size_t) j - 1]);
 
+    const juce::int64 latest = latestSample - blockStart;
     for (int i = 0; i < numSelected; ++i)
     {
-        const int slot = selected[(size_t) i];
-        const Note& e = slots[(size_t) slot];
-        const auto sample = juce::jlimit ((juce::int64) 0, latestSample - blockStart, e.endSample - blockStart);
-        out.add ((int) sample, (juce::uint8) (0x80 | e.channelIndex), (juce::uint8) (e.note & 0x7F), 0);
-        sounding[(size_t) slot] = false;
-        --count;
+        const auto slot = (size_t) selected[(size_t) i];
+        const juce::int64 end = ends[slot] - blockStart;
+        const juce::int64 sample = end < 0 ? 0 : (end > latest ? latest : end);
+        out.add ((int) sample, offStatus[slot], noteBytes[slot], 0);
+        freeSlot (slot);
     }
 }
 
-void ActiveNoteList::startNote (BlockEventList& out, int note, juce::int64 end, float velocity,
-                                int channel, int track, juce::int64 start,
-                                juce::int64 blockStart, int numSamples)
+void ActiveNoteList::freeSlot (size_t slot) noexcept
 {
-    if (numSamples <= 0)
-        return;
+    if (heldCells[slot] >= 0)
+        holders[(size_t) heldCells[slot]] = -1;
+    heldCells[slot] = -1;
+    ends[slot] = silent;
+    keys[slot] = noKey;
+    --count;
+}
 
-    const int slot = juce::jlimit (0, numTracks - 1, track);
-    const juce::int64 startSample = juce::jlimit (blockStart, blockStart + numSamples - 1, start);
-    const int channelIndex = channelByte (channel);
+int ActiveNoteList::slotSounding (juce::int64 key) const noexcept
+{
+    for (int i = 0; i < numTracks; ++i)
+        if (keys[(size_t) i] == key)
+            return i;
+    return -1;
+}
 
-    // Cut the track's own note and the same note on the same channel, at the new note's sample
-    // (or at their own end when that comes first).
+void ActiveNoteList::cutForNewNote (BlockEventList& out, int slot, int holder,
+                                    juce::int64 startSample, juce::int64 blockStart)
+{
+    // At the new note's sample, or at their own end when that comes first.
     Selection cut;
     int numCut = 0;
-    bool earliestCut = false;
-    for (int i = 0; i < numTracks; ++i)
-        if (sounding[(size_t) i]
-            && (i == slot || (slots[(size_t) i].note == note && slots[(size_t) i].channelIndex == channelIndex)))
-        {
-            cut[(size_t) numCut++] = i;
-            earliestCut = earliestCut || slots[(size_t) i].endSample == earliestEnd;
-        }
-    if (numCut > 0)
-    {
-        endSelected (out, cut, numCut, startSample, blockStart);
-        if (earliestCut)
-            updateEarliestEnd();
-    }
-
-    out.add ((int) (startSample - blockStart), (juce::uint8) (0x90 | channelIndex), (juce::uint8) (note & 0x7F),
-             (juce::uint8) velocityByte (velocity));
-    slots[(size_t) slot] = { note, end, velocity, channel, slot, channelIndex, nextOrder++ };
-    sounding[(size_t) slot] = true;
-    ++count;
-    earliestEnd = juce::jmin (earliestEnd, end);
+    if (keys[(size_t) slot] != noKey)
+        cut[(size_t) numCut++] = slot;
+    if (holder >= 0 && holder != slot)
+        cut[(size_t) numCut++] = holder;
+    endSelected (out, cut, numCut, startSample, blockStart);
+    updateEarliestEnd();
 }
 
 void ActiveNoteList::endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
 {
+    // One pass, without a branch per slot, finds the notes that end and the
+    // earliest end of those that go on.
     Selection ending;
     int numEnding = 0;
+    juce::int64 earliest = silent;
     for (int i = 0; i < numTracks; ++i)
-        if (sounding[(size_t) i] && slots[(size_t) i].endSample < time)
-            ending[(size_t) numEnding++] = i;
+    {
+        const auto e = ends[(size_t) i];
+        const bool due = e < time;
+        ending[(size_t) numEnding] = i;
+        numEnding += due ? 1 : 0;
+        const auto goesOn = due ? silent : e;
+        earliest = goesOn < earliest ? goesOn : earliest;
+    }
     endSelected (out, ending, numEnding, time - 1, blockStart);
-    updateEarliestEnd();
-}
-
-void ActiveNoteList::advance (BlockEventList& out, juce::int64 blockStart, int numSamples)
-{
-    endNotesBefore (out, blockStart + numSamples, blockStart);
+    earliestEnd = earliest;
 }
 
 void ActiveNoteList::stopAll (BlockEventList& out, int numSamples)
@@ -103,11 +86,11 @@ void ActiveNoteList::stopAll (BlockEventList& out, int numSamples)
     Selection all;
     int numAll = 0;
     for (int i = 0; i < numTracks; ++i)
-        if (sounding[(size_t) i])
+        if (keys[(size_t) i] != noKey)
             all[(size_t) numAll++] = i;
     // Every note ends at the last sample, whatever its gate.
     for (int i = 0; i < numAll; ++i)
-        slots[(size_t) all[(size_t) i]].endSample = std::numeric_limits<juce::int64>::max();
+        ends[(size_t) all[(size_t) i]] = silent - 1;
     endSelected (out, all, numAll, numSamples - 1, 0);
-    updateEarliestEnd();
+    earliestEnd = silent;
 }

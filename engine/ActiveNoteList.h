@@ -13,25 +13,40 @@
 class ActiveNoteList
 {
 public:
-    struct Note
-    {
-        int note = 0;
-        juce::int64 endSample = 0;
-        float velocity = 0.0f;
-        int channel = 1;
-        int track = 0;
-        int channelIndex = 0;     // the status byte's channel, 0..15
-        juce::int64 order = 0;    // when it started, among all notes
-    };
-
     // One slot per track: a track never has two notes sounding.
     static constexpr int numTracks = 8;
 
     // Starts `note` for `track` (0..7) at absolute sample `start` (inside the
     // block that begins at `blockStart` and lasts `numSamples`) and ends it at `end`.
+    // Inline: every note passes here, and mostly there is nothing to cut.
     void startNote (BlockEventList& out, int note, juce::int64 end, float velocity,
                     int channel, int track, juce::int64 start,
-                    juce::int64 blockStart, int numSamples);
+                    juce::int64 blockStart, int numSamples)
+    {
+        if (numSamples <= 0)
+            return;
+
+        const int slot = juce::jlimit (0, numTracks - 1, track);
+        const juce::int64 startSample = juce::jlimit (blockStart, blockStart + numSamples - 1, start);
+        const int channelIndex = channelByte (channel);
+        const int cell = cellOf (note, channelIndex);
+        const int holder = cell >= 0 ? holders[(size_t) cell] : slotSounding (keyOf (note, channelIndex));
+        if (keys[(size_t) slot] != noKey || holder >= 0)
+            cutForNewNote (out, slot, holder, startSample, blockStart);
+
+        out.add ((int) (startSample - blockStart), (juce::uint8) (0x90 | channelIndex), (juce::uint8) (note & 0x7F),
+                 (juce::uint8) velocityByte (velocity));
+        ends[(size_t) slot] = end;
+        keys[(size_t) slot] = keyOf (note, channelIndex);
+        heldCells[(size_t) slot] = cell;
+        if (cell >= 0)
+            holders[(size_t) cell] = (juce::int8) slot;
+        offStatus[(size_t) slot] = (juce::uint8) (0x80 | channelIndex);
+        noteBytes[(size_t) slot] = (juce::uint8) (note & 0x7F);
+        orders[(size_t) slot] = nextOrder++;
+        ++count;
+        earliestEnd = end < earliestEnd ? end : earliestEnd;
+    }
 
     // Ends the notes whose gate ends before absolute sample `time`.
     void endNotesBefore (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
@@ -41,28 +56,70 @@ public:
     }
 
     // Ends the notes whose gate ends inside the block.
-    void advance (BlockEventList& out, juce::int64 blockStart, int numSamples);
+    void advance (BlockEventList& out, juce::int64 blockStart, int numSamples)
+    {
+        endNotesBefore (out, blockStart + numSamples, blockStart);
+    }
 
     // Ends every note at the block's last sample.
     void stopAll (BlockEventList& out, int numSamples);
 
     int size() const noexcept { return count; }
 
-    static int velocityByte (float velocity) noexcept;
-    static int channelByte (int channel) noexcept;
+    static int velocityByte (float velocity) noexcept
+    {
+        const float scaled = velocity * 127.0f;
+        if (! (scaled > 0.0f))
+            return 0;
+        if (scaled >= 127.0f)
+            return 127;
+        // Rounds like std::nearbyint (ties to even in the default mode) without a library
+        // call: past 2^23 a float has no fraction bits, so the addition does the rounding.
+        constexpr float noFraction = 8388608.0f;
+        return (int) ((scaled + noFraction) - noFraction);
+    }
+    static int channelByte (int channel) noexcept { return juce::jlimit (0, 15, channel - 1); }
 
 private:
     using Selection = std::array<int, numTracks>;
+    static constexpr juce::int64 silent = std::numeric_limits<juce::int64>::max();
+    static constexpr juce::int64 noKey = std::numeric_limits<juce::int64>::min();
 
-    // Sends the note-offs of the selected slots in the order their notes started, and frees them.
+    // A note number and its status byte's channel in one comparable value.
+    static juce::int64 keyOf (int note, int channelIndex) noexcept { return (juce::int64) note * 256 + channelIndex; }
+
+    // Sends the note-offs of the selected slots in the order their notes started,
+    // none later than `latestSample`, and frees the slots.
     void endSelected (BlockEventList& out, Selection& selected, int numSelected,
                       juce::int64 latestSample, juce::int64 blockStart);
     void updateEarliestEnd() noexcept;
+    void freeSlot (size_t slot) noexcept;
+    // The slot sounding this key, or -1 (for notes outside the holder table).
+    int slotSounding (juce::int64 key) const noexcept;
+    // Ends the track's own note and `holder`'s (the same note on the same channel) at the new note's sample.
+    void cutForNewNote (BlockEventList& out, int slot, int holder, juce::int64 startSample, juce::int64 blockStart);
     void endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart);
 
-    std::array<Note, numTracks> slots {};
-    std::array<bool, numTracks> sounding {};
+    // Per slot: the end sample (silent when free), the note's key, when it
+    // started, and the note-off's status and note bytes.
+    std::array<juce::int64, numTracks> ends { silent, silent, silent, silent, silent, silent, silent, silent };
+    std::array<juce::int64, numTracks> keys { noKey, noKey, noKey, noKey, noKey, noKey, noKey, noKey };
+    std::array<juce::int64, numTracks> orders {};
+    std::array<juce::uint8, numTracks> offStatus {}, noteBytes {};
+    // For note numbers 0..127, per channel and note: which slot sounds it, or -1;
+    // and per slot the cell it holds there, or -1.
+    static constexpr int numCells = 16 * 128;
+    std::array<juce::int8, numCells> holders = emptyHolders();
+    std::array<int, numTracks> heldCells { -1, -1, -1, -1, -1, -1, -1, -1 };
+
+    static int cellOf (int note, int channelIndex) noexcept { return note >= 0 && note < 128 ? channelIndex * 128 + note : -1; }
+    static std::array<juce::int8, numCells> emptyHolders() noexcept
+    {
+        std::array<juce::int8, numCells> h {};
+        h.fill (-1);
+        return h;
+    }
     int count = 0;
     juce::int64 nextOrder = 0;
-    juce::int64 earliestEnd = std::numeric_limits<juce::int64>::max();
+    juce::int64 earliestEnd = silent;
 };

@@ -22,12 +22,8 @@ void BlockClock::restart (juce::int64 sample, double phase) noexcept
     anchorPhase = juce::jlimit (0.0, 1.0, phase);
 }
 
-bool BlockClock::setRate (double tempo, int size, int speedIndex, juce::int64 fromSample) noexcept
+bool BlockClock::changeRate (double tempo, int z, int speed, juce::int64 fromSample) noexcept
 {
-    const int z = juce::jlimit (0, 7, size);
-    const int speed = juce::jlimit (0, 4, speedIndex);
-    if (z == rateSize && speed == rateSpeed && tempo == rateTempo)
-        return false;
     rateSize = z;
     rateSpeed = speed;
     rateTempo = tempo;
@@ -43,11 +39,6 @@ bool BlockClock::setRate (double tempo, int size, int speedIndex, juce::int64 fr
     }
     phaseIncrement = newIncrement;
     return true;
-}
-
-double BlockClock::phaseAt (juce::int64 sample) const noexcept
-{
-    return juce::jmin (1.0, anchorPhase + (double) (sample - anchorSample + 1) * phaseIncrement);
 }
 
 juce::int64 BlockClock::firstSampleWithPhase (double phase, juce::int64 from) const noexcept

@@ -17,10 +17,21 @@ public:
     // Takes the rate for the block's size (0..7) and the chainer's speed (0..4)
     // at `tempo`. A changed rate continues from the phase reached before `fromSample`.
     // Returns whether the rate changed.
-    bool setRate (double tempo, int size, int speedIndex, juce::int64 fromSample) noexcept;
+    bool setRate (double tempo, int size, int speedIndex, juce::int64 fromSample) noexcept
+    {
+        // Inline: polls ask every track, and the rate rarely changes.
+        const int z = juce::jlimit (0, 7, size);
+        const int speed = juce::jlimit (0, 4, speedIndex);
+        if (z == rateSize && speed == rateSpeed && tempo == rateTempo)
+            return false;
+        return changeRate (tempo, z, speed, fromSample);
+    }
     int size() const noexcept { return juce::jmax (rateSize, 0); }
 
-    double phaseAt (juce::int64 sample) const noexcept;
+    double phaseAt (juce::int64 sample) const noexcept
+    {
+        return juce::jmin (1.0, anchorPhase + (double) (sample - anchorSample + 1) * phaseIncrement);
+    }
     double increment() const noexcept { return phaseIncrement; }
     double stepLength() const noexcept { return samplesPerStep; }
 
@@ -28,6 +39,8 @@ public:
     juce::int64 firstSampleWithPhase (double phase, juce::int64 from) const noexcept;
 
 private:
+    bool changeRate (double tempo, int size, int speedIndex, juce::int64 fromSample) noexcept;
+
     double sampleRate = 44100.0;
     double samplePeriod = 1.0 / 44100.0;
     juce::int64 anchorSample = 0;

@@ -5,51 +5,46 @@ void BlockEventList::addToFullList (int sample, juce::uint8 status, juce::uint8 
     finish();
     if (count == capacity)
         return;
-    entries[(size_t) count++] = { sample, { status, data1, data2 } };
+    add (sample, status, data1, data2);
 }
 
 void BlockEventList::sortBySample() noexcept
 {
-    // Insertion sort: events arrive nearly in order (only gate ends come late), and it is stable.
+    // Insertion sort, stable; rarely needed, as the notes hand their events over in time order.
+    std::array<juce::uint8, recordSize> moving {};
     for (int i = 1; i < count; ++i)
     {
-        const Entry e = entries[(size_t) i];
+        const int sample = sampleOf (i);
         int j = i;
-        while (j > 0 && entries[(size_t) j - 1].sample > e.sample)
-        {
-            entries[(size_t) j] = entries[(size_t) j - 1];
+        while (j > 0 && sampleOf (j - 1) > sample)
             --j;
-        }
-        entries[(size_t) j] = e;
+        if (j == i)
+            continue;
+        memcpy (moving.data(), record (i), recordSize);
+        memmove (record (j + 1), record (j), (size_t) (i - j) * recordSize);
+        memcpy (record (j), moving.data(), recordSize);
     }
 }
 
 bool BlockEventList::appendRaw (juce::MidiBuffer& out) noexcept
 {
-    // An empty buffer with room takes the sorted events at its end, in its own
-    // storage layout: per event a 32-bit sample, a 16-bit size and the bytes.
-    // Room reserved with MidiBuffer::ensureSize keeps this free of the heap.
-    constexpr int eventSize = (int) (sizeof (juce::int32) + sizeof (juce::uint16)) + 3;
+    // An empty buffer with room takes the records as they are; room reserved
+    // with MidiBuffer::ensureSize keeps this free of the heap.
     if (! out.isEmpty())
         return false;
-    out.data.resize (count * eventSize);
-    auto* d = out.data.getRawDataPointer();
-    for (int i = 0; i < count; ++i, d += eventSize)
-    {
-        juce::writeUnaligned<juce::int32> (d, entries[(size_t) i].sample);
-        juce::writeUnaligned<juce::uint16> (d + sizeof (juce::int32), (juce::uint16) 3);
-        memcpy (d + sizeof (juce::int32) + sizeof (juce::uint16), entries[(size_t) i].bytes, 3);
-    }
+    out.data.resize (count * recordSize);
+    memcpy (out.data.getRawDataPointer(), records.data(), (size_t) count * recordSize);
     return true;
 }
 
 void BlockEventList::finish() noexcept
 {
-    if (target == nullptr)
+    if (target == nullptr || count == 0)
         return;
-    sortBySample();
+    if (outOfOrder)
+        sortBySample();
     if (! appendRaw (*target))
         for (int i = 0; i < count; ++i)
-            target->addEvent (entries[(size_t) i].bytes, 3, entries[(size_t) i].sample);
-    count = 0;
+            target->addEvent (record (i) + bytesOffset, 3, sampleOf (i));
+    clear();
 }

@@ -25,11 +25,14 @@ public:
     // Reads the unit's speed as of `sample`; a changed speed moves the count grid.
     void poll (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept;
     // Takes the count the transport is in after a reset or a jump, and follows tempo changes.
-    void beginBlock (const BlockTiming& timing) noexcept
+    // Returns whether it did anything.
+    bool beginBlock (const BlockTiming& timing) noexcept
     {
         // Inline, as most blocks just continue the run and have nothing to take or retime.
-        if (entryPending || timing.generation != lastGeneration || nextCrossing < timing.start)
-            catchUp (timing);
+        if (! (entryPending || timing.generation != lastGeneration || nextCrossing < timing.start))
+            return false;
+        catchUp (timing);
+        return true;
     }
 
     // Next absolute sample at which this chainer has something to do, or never.

@@ -23,41 +23,11 @@ void GridBlockPlayer::restart (juce::int64 sample, double phase) noexcept
     random.setSeed (random.nextInt64());
 }
 
-int GridBlockPlayer::nextSlot (int size) const noexcept
-{
-    const int next = lastStep + 1;
-    return next > juce::jlimit (0, 7, size) ? 0 : next;
-}
-
 void GridBlockPlayer::drawHumanize() noexcept
 {
     const double r1 = (double) random.nextFloat();
     const double sign = random.nextBool() ? 1.0 : -1.0;
     humanizeDraw = r1 * sign;
-}
-
-double GridBlockPlayer::offsetFor (const Shape& shape) const noexcept
-{
-    // Up to 1/8 of a slot either way at full humanize; never on the block's first slot.
-    const double jitter = nextSlot (shape.size) > 0 ? -shape.humanizeCurveValue * humanizeDraw / 128.0 : 0.0;
-    return juce::jlimit (-0.03, 0.03, (double) shape.shiftCurveValue * 0.03 + jitter);
-}
-
-double GridBlockPlayer::shapedPhase (const Shape& shape, juce::int64 sample) const noexcept
-{
-    const double ph = blockClock.phaseAt (sample);
-    return shape.swing != nullptr ? shape.swing->apply (ph) : ph;
-}
-
-int GridBlockPlayer::slotOf (double x, int size) const noexcept
-{
-    return juce::jmin ((int) std::floor (x * slotScale), size);
-}
-
-bool GridBlockPlayer::reached (const Shape& shape, double offset, juce::int64 sample) const noexcept
-{
-    const double x = shapedPhase (shape, sample) + offset;
-    return x >= 0.0 && (lastStep < 0 || slotOf (x, juce::jlimit (0, 7, shape.size)) > lastStep);
 }
 
 juce::int64 GridBlockPlayer::nextStepSample (const Shape& shape, juce::int64 earliest) const noexcept

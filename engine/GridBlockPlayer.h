@@ -31,7 +31,11 @@ public:
     const BlockClock& clock() const noexcept { return blockClock; }
 
     // The slot position that comes next (0..size).
-    int nextSlot (int size) const noexcept;
+    int nextSlot (int size) const noexcept
+    {
+        const int next = lastStep + 1;
+        return next > juce::jlimit (0, 7, size) ? 0 : next;
+    }
 
     // First sample >= `from` at which the next step starts; never when none will.
     juce::int64 nextStepSample (const Shape& shape, juce::int64 from) const noexcept;
@@ -43,10 +47,28 @@ public:
     int lastSlot() const noexcept { return lastStep; }
 
 private:
-    double offsetFor (const Shape& shape) const noexcept;
-    double shapedPhase (const Shape& shape, juce::int64 sample) const noexcept;
-    int slotOf (double x, int size) const noexcept;
-    bool reached (const Shape& shape, double offset, juce::int64 sample) const noexcept;
+    // Inline: the search below evaluates these several times per step.
+    double offsetFor (const Shape& shape) const noexcept
+    {
+        // Up to 1/8 of a slot either way at full humanize; never on the block's first slot.
+        const double jitter = nextSlot (shape.size) > 0 ? -shape.humanizeCurveValue * humanizeDraw / 128.0 : 0.0;
+        return juce::jlimit (-0.03, 0.03, (double) shape.shiftCurveValue * 0.03 + jitter);
+    }
+    double shapedPhase (const Shape& shape, juce::int64 sample) const noexcept
+    {
+        const double ph = blockClock.phaseAt (sample);
+        return shape.swing != nullptr ? shape.swing->apply (ph) : ph;
+    }
+    static int slotOf (double x, int size) noexcept
+    {
+        // x >= 0 here, so truncation is the floor
+        return juce::jmin ((int) (x * slotScale), size);
+    }
+    bool reached (const Shape& shape, double offset, juce::int64 sample) const noexcept
+    {
+        const double x = shapedPhase (shape, sample) + offset;
+        return x >= 0.0 && (lastStep < 0 || slotOf (x, juce::jlimit (0, 7, shape.size)) > lastStep);
+    }
     int stepForDirection (int slot, int direction, int count) noexcept;
     void drawHumanize() noexcept;
 

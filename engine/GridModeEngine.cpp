@@ -45,54 +45,90 @@ void GridModeEngine::updateSwing (SequencerModels& models) noexcept
 void GridModeEngine::refreshEventTimes() noexcept
 {
     for (size_t i = 0; i < chainers.size(); ++i)
-        eventTimes[i] = chainers[i].nextEventSample();
+        chainerTimes[i] = chainers[i].nextEventSample();
     for (size_t i = 0; i < tracks.size(); ++i)
-        eventTimes[chainers.size() + i] = tracks[i].nextEventSample();
+        trackTimes[i] = tracks[i].nextEventSample();
+    findEarliestEvents();
 }
 
-juce::int64 GridModeEngine::earliestEvent() const noexcept
+void GridModeEngine::findEarliestEvents() noexcept
 {
-    juce::int64 sample = nextPoll;
-    for (auto t : eventTimes)
-        sample = t < sample ? t : sample;
-    return sample;
-}
-
-bool GridModeEngine::anyChainerDue (juce::int64 sample) const noexcept
-{
-    juce::int64 earliest = BlockTiming::never;
-    for (int c = 0; c < SequencerModels::numChainers; ++c)
-        earliest = juce::jmin (earliest, eventTimes[(size_t) c]);
-    return earliest <= sample;
+    juce::int64 chainer = BlockTiming::never, track = BlockTiming::never;
+    for (auto t : chainerTimes)
+        chainer = t < chainer ? t : chainer;
+    for (auto t : trackTimes)
+        track = t < track ? t : track;
+    nextChainerEvent = chainer;
+    nextTrackEvent = track;
 }
 
 void GridModeEngine::startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept
 {
     for (int c = 0; c < SequencerModels::numChainers; ++c)
     {
-        if (eventTimes[(size_t) c] > sample)
+        if (chainerTimes[(size_t) c] > sample)
             continue;
         auto& chainer = chainers[(size_t) c];
         bool started = false;
         for (int guard = 0; guard < 4 && chainer.nextEventSample() <= sample; ++guard)
             started = chainer.handleEvent (context.timing, context.models, sample) || started;
-        eventTimes[(size_t) c] = chainer.nextEventSample();
+        chainerTimes[(size_t) c] = chainer.nextEventSample();
         if (! started)
             continue;
         for (size_t t = 0; t < tracks.size(); ++t)
             if (tracks[t].masterChainer() == c)
             {
                 tracks[t].startChainStep (context, sample);
-                eventTimes[chainers.size() + t] = tracks[t].nextEventSample();
+                trackTimes[t] = tracks[t].nextEventSample();
             }
     }
+    findEarliestEvents();
+}
+
+void GridModeEngine::playTrackEvents (const TrackBlockContext& context, juce::int64 sample) noexcept
+{
+    // Tracks in order; the same pass finds the next track event.
+    juce::int64 next = BlockTiming::never;
+    for (size_t t = 0; t < tracks.size(); ++t)
+    {
+        auto time = trackTimes[t];
+        if (time <= sample)
+        {
+            tracks[t].handleEvent (context, sample);
+            time = trackTimes[t] = tracks[t].nextEventSample();
+        }
+        next = time < next ? time : next;
+    }
+    nextTrackEvent = next;
+}
+
+bool GridModeEngine::modelsMayHaveChanged() noexcept
+{
+    // Taken before the players read the models, so an edit made while they read is seen next time.
+    const auto edits = SequencerModels::editCount();
+    const bool changed = pollPending || edits != polledEdits;
+    polledEdits = edits;
+    return changed;
+}
+
+void GridModeEngine::scheduleNextPoll (juce::int64 sample) noexcept
+{
+    nextPoll = (sample / pollInterval + 1) * pollInterval;
+    pollPending = false;
 }
 
 void GridModeEngine::poll (const TrackBlockContext& context, juce::int64 sample) noexcept
 {
+    // Unchanged models leave every player as it is: the poll has nothing to do.
+    if (! modelsMayHaveChanged())
+    {
+        scheduleNextPoll (sample);
+        return;
+    }
     for (auto& c : chainers)
         c.poll (context.timing, context.models, sample);
     pollTracks (context, sample);
+    refreshEventTimes();
 }
 
 void GridModeEngine::pollTracks (const TrackBlockContext& context, juce::int64 sample) noexcept
@@ -100,15 +136,31 @@ void GridModeEngine::pollTracks (const TrackBlockContext& context, juce::int64 s
     updateSwing (context.models);
     for (auto& t : tracks)
         t.poll (context, sample);
-    nextPoll = (sample / pollInterval + 1) * pollInterval;
-    pollPending = false;
+    scheduleNextPoll (sample);
+}
+
+void GridModeEngine::continueRun (const TrackBlockContext& context) noexcept
+{
+    // Most blocks just continue the run: the event times kept from the last block still hold.
+    bool moved = false;
+    for (auto& c : chainers)
+        moved = c.beginBlock (context.timing) || moved;
+    if (context.timing.generation != lastGeneration)
+    {
+        for (auto& t : tracks)
+            t.retime (context);
+        moved = true;
+    }
+    if (moved)
+        refreshEventTimes();
 }
 
 void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models, ActiveNoteList& notes,
                               BlockEventList& out, bool globalMute) noexcept
 {
     const TrackBlockContext context { timing, models, notes, out, curves, swingShaper, chainers, globalMute };
-    if (pollPending || nextPoll <= timing.start)
+    const bool pollDue = pollPending || nextPoll <= timing.start;
+    if (pollDue && modelsMayHaveChanged())
     {
         // Chainers take their speed before they look for the count the transport is in.
         for (auto& c : chainers)
@@ -117,42 +169,31 @@ void GridModeEngine::process (const BlockTiming& timing, SequencerModels& models
             c.beginBlock (timing);
         // The chainers have just been polled at this sample; a second poll would find nothing new.
         pollTracks (context, timing.start);
+        refreshEventTimes();
     }
     else
     {
-        for (auto& c : chainers)
-            c.beginBlock (timing);
-        if (timing.generation != lastGeneration)
-            for (auto& t : tracks)
-                t.retime (context);
+        if (pollDue)
+            scheduleNextPoll (timing.start);
+        continueRun (context);
     }
     lastGeneration = timing.generation;
-    refreshEventTimes();
 
     const juce::int64 end = timing.end();
     for (int guard = 0; guard < 1000000; ++guard)
     {
-        juce::int64 sample = earliestEvent();
+        juce::int64 sample = juce::jmin (nextPoll, nextChainerEvent, nextTrackEvent);
         if (sample >= end)
             break;
         sample = juce::jmax (sample, timing.start);
 
         notes.endNotesBefore (out, sample, timing.start);
         if (sample >= nextPoll)
-        {
             poll (context, sample);
-            refreshEventTimes();
-        }
-        // Chain steps are rare next to track events: check before the call.
-        if (anyChainerDue (sample))
+        // Chain steps first: they restart the tracks that follow them.
+        if (nextChainerEvent <= sample)
             startChainSteps (context, sample);
-        for (size_t t = 0; t < tracks.size(); ++t)
-        {
-            auto& time = eventTimes[chainers.size() + t];
-            if (time > sample)
-                continue;
-            tracks[t].handleEvent (context, sample);
-            time = tracks[t].nextEventSample();
-        }
+        if (nextTrackEvent <= sample)
+            playTrackEvents (context, sample);
     }
 }

@@ -13,7 +13,8 @@ public:
     // snapshots, master chainers, block sizes, shifts, swing, humanize) at every
     // multiple of this many samples and tracks also at each chain step, so that
     // the cost does not grow with the number of host blocks and edits take effect
-    // at the same sample whatever the block length. A chain step's direction and
+    // at the same sample whatever the block length. A poll with no model edit
+    // since the last one is skipped: it would change nothing. A chain step's direction and
     // size, and a step's own values, are read when it plays.
     static constexpr int pollInterval = 2048;
 
@@ -33,20 +34,27 @@ public:
 
 private:
     void updateSwing (SequencerModels& models) noexcept;
+    bool modelsMayHaveChanged() noexcept;
+    void scheduleNextPoll (juce::int64 sample) noexcept;
+    void continueRun (const TrackBlockContext& context) noexcept;
     void poll (const TrackBlockContext& context, juce::int64 sample) noexcept;
     void pollTracks (const TrackBlockContext& context, juce::int64 sample) noexcept;
     void refreshEventTimes() noexcept;
-    juce::int64 earliestEvent() const noexcept;
-    bool anyChainerDue (juce::int64 sample) const noexcept;
+    void findEarliestEvents() noexcept;
     void startChainSteps (const TrackBlockContext& context, juce::int64 sample) noexcept;
+    void playTrackEvents (const TrackBlockContext& context, juce::int64 sample) noexcept;
 
     std::array<ChainerPlayer, SequencerModels::numChainers> chainers;
     std::array<GridTrackPlayer, SequencerModels::numTracks> tracks;
     CurveTables curves;
     SwingShaper swingShaper;
-    // Each player's next event, chainers first: the loop scans these instead of the players.
-    std::array<juce::int64, SequencerModels::numChainers + SequencerModels::numTracks> eventTimes {};
+    // Each player's next event, and the earliest of each kind: the loop scans these instead of the players.
+    std::array<juce::int64, SequencerModels::numChainers> chainerTimes {};
+    std::array<juce::int64, SequencerModels::numTracks> trackTimes {};
+    juce::int64 nextChainerEvent = BlockTiming::never;
+    juce::int64 nextTrackEvent = BlockTiming::never;
     bool pollPending = true;
+    std::uint32_t polledEdits = 0;   // the model edit count at the last poll
     juce::int64 nextPoll = 0;
     int lastGeneration = -1;
 };

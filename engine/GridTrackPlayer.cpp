@@ -99,33 +99,52 @@ void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sa
     findNextStep (c, sample);
 }
 
-GridTrackPlayer::ShapeInputs GridTrackPlayer::readShapeInputs (const TrackBlockContext& c) const noexcept
+bool GridTrackPlayer::readShapeInputs (const TrackBlockContext& c) noexcept
 {
-    ShapeInputs in;
-    in.size = clampIndex (record->size.get());
-    in.nextSlot = blockPlayer.nextSlot (in.size);
+    const int size = clampIndex (record->size.get());
+    const int nextSlot = blockPlayer.nextSlot (size);
     const double swing = c.models.swing();
-    in.swingOn = c.models.swingOn (index) && swing != 0.0 && std::isfinite (swing);
-    in.swingFactor = in.swingOn ? c.swing.factor() : 0.0;
-    in.humanizeOn = c.models.humanizeOn (index);
-    in.humanize = in.humanizeOn ? c.models.humanize() : 0.0;
-    in.shift = record->shift[(size_t) in.nextSlot].get();
-    in.increment = blockPlayer.clock().increment();
-    return in;
+    const bool swingOn = c.models.swingOn (index) && swing != 0.0 && std::isfinite (swing);
+    const double swingFactor = swingOn ? c.swing.factor() : 0.0;
+    const bool humanizeOn = c.models.humanizeOn (index);
+    const double humanize = humanizeOn ? c.models.humanize() : 0.0;
+    const float shift = record->shift[(size_t) nextSlot].get();
+    const double increment = blockPlayer.clock().increment();
+
+    auto& in = shapeInputs;
+    if (size == in.size && nextSlot == in.nextSlot && swingOn == in.swingOn && humanizeOn == in.humanizeOn
+        && swingFactor == in.swingFactor && humanize == in.humanize && increment == in.increment && shift == in.shift)
+        return false;
+    in.size = size;
+    in.nextSlot = nextSlot;
+    in.swingOn = swingOn;
+    in.swingFactor = swingFactor;
+    in.humanizeOn = humanizeOn;
+    in.humanize = humanize;
+    in.shift = shift;
+    in.increment = increment;
+    return true;
 }
 
-GridBlockPlayer::Shape GridTrackPlayer::shapeFor (const TrackBlockContext& c, const ShapeInputs& in) const noexcept
+void GridTrackPlayer::updateShape (const TrackBlockContext& c) noexcept
 {
-    GridBlockPlayer::Shape s;
-    s.size = in.size;
-    if (in.swingOn)
+    const auto& in = shapeInputs;
+    shape.size = in.size;
+    shape.swing = in.swingOn ? &c.swing : nullptr;
+    shape.swingFactor = in.swingOn ? in.swingFactor : 1.0;
+    // The curves are looked up again only for a new shift or humanize amount.
+    if (! (in.shift == curveShift))
     {
-        s.swing = &c.swing;
-        s.swingFactor = in.swingFactor;
+        curveShift = in.shift;
+        shiftCurveValue = c.curves.shiftCurve (juce::jlimit (-1.0f, 1.0f, in.shift * 0.01f));
     }
-    s.shiftCurveValue = c.curves.shiftCurve (juce::jlimit (-1.0f, 1.0f, in.shift * 0.01f));
-    s.humanizeCurveValue = in.humanizeOn ? c.curves.humanizeCurve (in.humanize) : 0.0;
-    return s;
+    shape.shiftCurveValue = shiftCurveValue;
+    if (in.humanizeOn && ! (in.humanize == curveHumanize))
+    {
+        curveHumanize = in.humanize;
+        humanizeCurveValue = c.curves.humanizeCurve (in.humanize);
+    }
+    shape.humanizeCurveValue = in.humanizeOn ? humanizeCurveValue : 0.0;
 }
 
 void GridTrackPlayer::findNextStep (const TrackBlockContext& c, juce::int64 from) noexcept
@@ -135,19 +154,17 @@ void GridTrackPlayer::findNextStep (const TrackBlockContext& c, juce::int64 from
         nextStep = BlockTiming::never;
         return;
     }
-    shapeInputs = readShapeInputs (c);
-    shape = shapeFor (c, shapeInputs);
+    readShapeInputs (c);
+    updateShape (c);
     nextStep = blockPlayer.nextStepSample (shape, from);
 }
 
 void GridTrackPlayer::refreshNextStep (const TrackBlockContext& c, juce::int64 from) noexcept
 {
     // The next step's sample only changes with what shapes it.
-    const auto inputs = readShapeInputs (c);
-    if (inputs == shapeInputs)
+    if (! readShapeInputs (c))
         return;
-    shapeInputs = inputs;
-    shape = shapeFor (c, shapeInputs);
+    updateShape (c);
     nextStep = blockPlayer.nextStepSample (shape, from);
 }
 
@@ -198,8 +215,7 @@ void GridTrackPlayer::playStep (const TrackBlockContext& c, int step, juce::int6
     if (rollCount > 0)
     {
         const int spacing = juce::jmax (1, (int) std::floor ((double) rollFactor * stepLength));
-        for (int hit = 1; hit < rollCount; ++hit)
-            rolls.push ({ sample + (juce::int64) hit * spacing, gateSamples, velocity, note });
+        rolls.start (sample + spacing, spacing, rollCount - 1, { gateSamples, velocity, note });
     }
 }
 

@@ -60,19 +60,14 @@ private:
         bool swingOn = false, humanizeOn = false;
         double swingFactor = 0.0, humanize = 0.0, increment = -1.0;
         float shift = 0.0f;
-
-        bool operator== (const ShapeInputs& o) const noexcept
-        {
-            return size == o.size && nextSlot == o.nextSlot && swingOn == o.swingOn && humanizeOn == o.humanizeOn
-                && swingFactor == o.swingFactor && humanize == o.humanize && increment == o.increment && shift == o.shift;
-        }
     };
-    ShapeInputs readShapeInputs (const TrackBlockContext& context) const noexcept;
+    // Reads the inputs into shapeInputs; returns whether any of them changed.
+    bool readShapeInputs (const TrackBlockContext& context) noexcept;
+    void updateShape (const TrackBlockContext& context) noexcept;
 
     bool playingBlock() const noexcept { return ! waitingForChainStep && currentBlock >= 0 && currentBlock < 8; }
-    juce::int64 nextRoll() const noexcept { return rolls.empty() ? BlockTiming::never : rolls.front().due; }
+    juce::int64 nextRoll() const noexcept { return rolls.empty() ? BlockTiming::never : rolls.due(); }
     int followChainStep (const TrackBlockContext& context, bool readBlock) noexcept;
-    GridBlockPlayer::Shape shapeFor (const TrackBlockContext& context, const ShapeInputs& inputs) const noexcept;
     void readOwnSnapshot (const TrackBlockContext& context) noexcept;
     void findNextStep (const TrackBlockContext& context, juce::int64 from) noexcept;
     void refreshNextStep (const TrackBlockContext& context, juce::int64 from) noexcept;
@@ -95,4 +90,7 @@ private:
 
     GridBlockPlayer::Shape shape;
     ShapeInputs shapeInputs;
+    // The curve values last looked up, and what for (nothing yet).
+    float curveShift = std::numeric_limits<float>::quiet_NaN(), shiftCurveValue = 0.0f;
+    double curveHumanize = std::numeric_limits<double>::quiet_NaN(), humanizeCurveValue = 0.0;
 };

@@ -1,39 +1,46 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
-#include <array>
 
-// The pending extra hits of a rolled step, first due first. A roll of r plays
-// r hits in all, so at most seven wait here.
+// The pending extra hits of a rolled step. A roll of r plays r hits in all,
+// evenly spaced and alike, so the first due sample, the spacing and the number
+// left describe the ones still to come.
 class RollQueue
 {
 public:
     struct Hit
     {
-        juce::int64 due = 0;   // absolute sample
         int gate = 0;          // samples
         float velocity = 0.0f;
         int note = 0;
     };
 
-    static constexpr int capacity = 8;
+    void clear() noexcept { remaining = 0; }
+    bool empty() const noexcept { return remaining == 0; }
 
-    void clear() noexcept { head = count = 0; }
-    bool empty() const noexcept { return count == head; }
-    void push (const Hit& hit) noexcept
+    // `count` hits of `hit`, the first at absolute sample `firstDue`, then every `spacing` samples.
+    void start (juce::int64 firstDue, juce::int64 spacing, int count, const Hit& hit) noexcept
     {
-        if (count < capacity)
-            hits[(size_t) count++] = hit;
+        nextDue = firstDue;
+        interval = spacing;
+        remaining = juce::jmax (0, count);
+        pending = hit;
     }
-    const Hit& front() const noexcept { return hits[(size_t) head]; }
+
+    juce::int64 due() const noexcept { return nextDue; }
+    const Hit& front() const noexcept { return pending; }
     void pop() noexcept
     {
-        if (++head >= count)
-            clear();
+        if (remaining > 0)
+        {
+            --remaining;
+            nextDue += interval;
+        }
     }
 
 private:
-    std::array<Hit, capacity> hits {};
-    int head = 0;
-    int count = 0;
+    Hit pending;
+    juce::int64 nextDue = 0;
+    juce::int64 interval = 1;
+    int remaining = 0;
 };

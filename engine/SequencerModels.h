@@ -40,6 +40,9 @@ public:
     SequencerModels (VrelGlobalData& g, VrelGridModeData& gr, VrelGridModeChainerData& c, KeyMapTable& k) noexcept
         : global (g), grid (gr), chainerData (c), keyMaps (k) {}
 
+    // Changes with every edit of any model field (not with the positions the engine reports).
+    static std::uint32_t editCount() noexcept { return ModelEditCounter::current(); }
+
     // Global data.
     double tempo() const noexcept { return global.tempo.get(); }
     void setTempo (double bpm) noexcept { global.tempo = bpm; }

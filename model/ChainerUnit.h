@@ -26,7 +26,7 @@ struct ChainerUnit
     bool takeSpeedChanged() noexcept { return speedChanged.exchange (false); }
 
     // Audio thread: the chain step (0..127) being played.
-    void setPlayingChainStep (int chainStep) noexcept { playingChainStep = chainStep; }
+    void setPlayingChainStep (int chainStep) noexcept { playingChainStep.publish (chainStep); }
 
     // Message thread: brings `stepPosition` up to date with the engine's atomic.
     void syncPlayingPosition();

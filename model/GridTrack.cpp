@@ -19,7 +19,7 @@ const GridSnapshot& GridTrack::currentSnapshotRecord() const noexcept
 void GridTrack::setPlayingStep (int block, int step) noexcept
 {
     if (juce::isPositiveAndBelow (block, numBlocks))
-        playingSteps[(size_t) block] = step;
+        playingSteps[(size_t) block].publish (step);
 }
 
 int GridTrack::getPlayingStep (int block) const noexcept

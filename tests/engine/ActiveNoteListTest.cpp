@@ -97,3 +97,18 @@ TEST (NoteListBytes, VelocityByteRoundsHalfToEven)
     for (const auto& [velocity, byte] : cases)
         EXPECT_EQ (ActiveNoteList::velocityByte (velocity), byte) << velocity;
 }
+
+TEST (NoteListBytes, VelocityByteRoundsLikeNearbyintAcrossTheRange)
+{
+    // Includes the exact halves: k / 2 / 127 scaled back by 127 lands on or next to them.
+    std::vector<float> velocities;
+    for (int i = 1; i < (1 << 16); ++i)
+        velocities.push_back ((float) i / (float) (1 << 16));
+    for (int k = 1; k < 254; ++k)
+    {
+        const float half = (float) k * 0.5f / 127.0f;
+        velocities.insert (velocities.end(), { std::nextafter (half, 0.0f), half, std::nextafter (half, 1.0f) });
+    }
+    for (const float v : velocities)
+        ASSERT_EQ (ActiveNoteList::velocityByte (v), (int) std::nearbyint (v * 127.0f)) << v;
+}

@@ -382,3 +382,36 @@ TEST_F (EngineScenario, StartInsideACountResumesTheBlock)
     // Block 2 resumes in its slot 1 (0.3 x 4 slots) at sample 5.
     EXPECT_EQ (ons.front().sample, 5);
 }
+
+TEST_F (EngineScenario, EditAfterIdlePollsTakesEffectAtTheNextPoll)
+{
+    // Block 3 plays in quarter 3. Between its steps 1 and 2, after polls that found
+    // nothing to do, its step 2 is shifted; the next poll (73728) comes before the step.
+    constexpr juce::int64 editAt = 3 * quarter + 6000;
+    auto stepTwoOfBlockThree = [] (const BlockSizer& sizer, bool edit)
+    {
+        Harness r;
+        setTrackNotes (r);
+        for (int b = 0; b < 4; ++b)
+            r.stepsOn (0, b);
+        r.forcedSplits = { editAt };
+        r.beforeBlock = [&r, edit] (juce::int64 sample)
+        {
+            if (edit && sample == editAt)
+                r.block (0, 3).shift[2] = 100.0f;
+        };
+        r.prepare();
+        r.play (4 * quarter, sizer);
+        const auto ons = onSamples (r.events);
+        return ons.size() > 14 ? ons[14] : juce::int64 (-1);
+    };
+
+    const auto unshifted = stepTwoOfBlockThree (fixedBlocks (512), false);
+    EXPECT_EQ (unshifted, 77185);   // count 3 begins 5 samples after quarter 3, its chain step 5 later
+    for (const auto& [name, sizer] : { std::pair<const char*, BlockSizer> { "1", fixedBlocks (1) },
+                                       { "64", fixedBlocks (64) },
+                                       { "512", fixedBlocks (512) },
+                                       { "8192", fixedBlocks (8192) },
+                                       { "mixed", mixedBlocks (7) } })
+        EXPECT_EQ (stepTwoOfBlockThree (sizer, true), unshifted + 2646) << name;
+}
