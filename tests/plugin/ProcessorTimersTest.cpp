@@ -45,6 +45,11 @@ TEST_F (ProcessorTimersTest, FreshInstanceShowsNoModifiedMark)
 
 TEST_F (ProcessorTimersTest, TreeEditsMarkThePresetOnce300MsAfterTheLast)
 {
+    // JUCE's timer thread takes the time it slept off timers started meanwhile,
+    // so a delay started while it sleeps (up to 100 ms) can end that much early.
+    // The processor's own 1 ms poller keeps it awake once the message loop runs.
+    runMessageLoopFor (20);
+
     // A burst of edits: each one restarts the delay.
     editStep (10.0);
     editStep (20.0);
