@@ -61,8 +61,7 @@ void ActiveNoteList::cutForNewNote (BlockEventList& out, int slot, int holder,
 
 void ActiveNoteList::endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart)
 {
-    // One pass, without a branch per slot, finds the notes that end and the
-    // earliest end of those that go on.
+    // One pass finds the notes that end and the earliest end of those that go on.
     Selection ending;
     int numEnding = 0;
     juce::int64 earliest = silent;
