@@ -22,25 +22,24 @@ void ActiveNoteList::endSelected (BlockEventList& out, Selection& selected, int 
         const auto slot = (size_t) selected[(size_t) i];
         const juce::int64 end = ends[slot] - blockStart;
         const juce::int64 sample = end < 0 ? 0 : (end > latest ? latest : end);
-        out.add ((int) sample, offStatus[slot], noteBytes[slot], 0);
+        out.add ((int) sample, (juce::uint8) (0x80 | channels[slot]), (juce::uint8) (notes[slot] & 0x7F), 0);
         freeSlot (slot);
     }
 }
 
 void ActiveNoteList::freeSlot (size_t slot) noexcept
 {
-    if (heldCells[slot] >= 0)
-        holders[(size_t) heldCells[slot]] = -1;
-    heldCells[slot] = -1;
+    const int cell = cellOf (notes[slot], channels[slot]);
+    if (cell >= 0)
+        holders[(size_t) cell] = -1;
     ends[slot] = silent;
-    keys[slot] = noKey;
     --count;
 }
 
-int ActiveNoteList::slotSounding (juce::int64 key) const noexcept
+int ActiveNoteList::slotSounding (int note, int channelIndex) const noexcept
 {
     for (int i = 0; i < numTracks; ++i)
-        if (keys[(size_t) i] == key)
+        if (sounding (i) && notes[(size_t) i] == note && channels[(size_t) i] == channelIndex)
             return i;
     return -1;
 }
@@ -51,7 +50,7 @@ void ActiveNoteList::cutForNewNote (BlockEventList& out, int slot, int holder,
     // At the new note's sample, or at their own end when that comes first.
     Selection cut;
     int numCut = 0;
-    if (keys[(size_t) slot] != noKey)
+    if (sounding (slot))
         cut[(size_t) numCut++] = slot;
     if (holder >= 0 && holder != slot)
         cut[(size_t) numCut++] = holder;
@@ -85,7 +84,7 @@ void ActiveNoteList::stopAll (BlockEventList& out, int numSamples)
     Selection all;
     int numAll = 0;
     for (int i = 0; i < numTracks; ++i)
-        if (keys[(size_t) i] != noKey)
+        if (sounding (i))
             all[(size_t) numAll++] = i;
     // Every note ends at the last sample, whatever its gate.
     for (int i = 0; i < numAll; ++i)

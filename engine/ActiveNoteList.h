@@ -30,20 +30,18 @@ public:
         const juce::int64 startSample = juce::jlimit (blockStart, blockStart + numSamples - 1, start);
         const int channelIndex = channelByte (channel);
         const int cell = cellOf (note, channelIndex);
-        const int holder = cell >= 0 ? holders[(size_t) cell] : slotSounding (keyOf (note, channelIndex));
-        if (keys[(size_t) slot] != noKey || holder >= 0)
+        const int holder = cell >= 0 ? holders[(size_t) cell] : slotSounding (note, channelIndex);
+        if (sounding (slot) || holder >= 0)
             cutForNewNote (out, slot, holder, startSample, blockStart);
 
         out.add ((int) (startSample - blockStart), (juce::uint8) (0x90 | channelIndex), (juce::uint8) (note & 0x7F),
                  (juce::uint8) velocityByte (velocity));
-        ends[(size_t) slot] = end;
-        keys[(size_t) slot] = keyOf (note, channelIndex);
-        heldCells[(size_t) slot] = cell;
+        ends[(size_t) slot] = juce::jmin (end, silent - 1);   // `silent` marks a free slot
+        notes[(size_t) slot] = note;
+        channels[(size_t) slot] = channelIndex;
+        orders[(size_t) slot] = nextOrder++;
         if (cell >= 0)
             holders[(size_t) cell] = (juce::int8) slot;
-        offStatus[(size_t) slot] = (juce::uint8) (0x80 | channelIndex);
-        noteBytes[(size_t) slot] = (juce::uint8) (note & 0x7F);
-        orders[(size_t) slot] = nextOrder++;
         ++count;
         earliestEnd = end < earliestEnd ? end : earliestEnd;
     }
@@ -83,10 +81,6 @@ public:
 private:
     using Selection = std::array<int, numTracks>;
     static constexpr juce::int64 silent = std::numeric_limits<juce::int64>::max();
-    static constexpr juce::int64 noKey = std::numeric_limits<juce::int64>::min();
-
-    // A note number and its status byte's channel in one comparable value.
-    static juce::int64 keyOf (int note, int channelIndex) noexcept { return (juce::int64) note * 256 + channelIndex; }
 
     // Sends the note-offs of the selected slots in the order their notes started,
     // none later than `latestSample`, and frees the slots.
@@ -94,23 +88,21 @@ private:
                       juce::int64 latestSample, juce::int64 blockStart);
     void updateEarliestEnd() noexcept;
     void freeSlot (size_t slot) noexcept;
-    // The slot sounding this key, or -1 (for notes outside the holder table).
-    int slotSounding (juce::int64 key) const noexcept;
+    bool sounding (int slot) const noexcept { return ends[(size_t) slot] != silent; }
+    // The slot sounding this note on this channel, or -1 (for notes outside the holder table).
+    int slotSounding (int note, int channelIndex) const noexcept;
     // Ends the track's own note and `holder`'s (the same note on the same channel) at the new note's sample.
     void cutForNewNote (BlockEventList& out, int slot, int holder, juce::int64 startSample, juce::int64 blockStart);
     void endDueNotes (BlockEventList& out, juce::int64 time, juce::int64 blockStart);
 
-    // Per slot: the end sample (silent when free), the note's key, when it
-    // started, and the note-off's status and note bytes.
+    // Per slot: the end sample (silent when free), the note, its status byte's
+    // channel (0..15) and when it started.
     std::array<juce::int64, numTracks> ends { silent, silent, silent, silent, silent, silent, silent, silent };
-    std::array<juce::int64, numTracks> keys { noKey, noKey, noKey, noKey, noKey, noKey, noKey, noKey };
+    std::array<int, numTracks> notes {}, channels {};
     std::array<juce::int64, numTracks> orders {};
-    std::array<juce::uint8, numTracks> offStatus {}, noteBytes {};
-    // For note numbers 0..127, per channel and note: which slot sounds it, or -1;
-    // and per slot the cell it holds there, or -1.
+    // For note numbers 0..127, per channel and note: which slot sounds it, or -1.
     static constexpr int numCells = 16 * 128;
     std::array<juce::int8, numCells> holders = emptyHolders();
-    std::array<int, numTracks> heldCells { -1, -1, -1, -1, -1, -1, -1, -1 };
 
     static int cellOf (int note, int channelIndex) noexcept { return note >= 0 && note < 128 ? channelIndex * 128 + note : -1; }
     static std::array<juce::int8, numCells> emptyHolders() noexcept

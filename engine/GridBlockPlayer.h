@@ -21,7 +21,6 @@ public:
         const SwingShaper* swing = nullptr;   // null: no swing
         float shiftCurveValue = 0.0f;         // shift curve of the next slot's shift
         double humanizeCurveValue = 0.0;      // humanize curve of the amount; 0 when off
-        double swingFactor = 1.0;
     };
 
     void prepare (double sampleRate, juce::int64 seed) noexcept;

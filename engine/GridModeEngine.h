@@ -14,8 +14,8 @@ public:
     // multiple of this many samples and tracks also at each chain step, so that
     // the cost does not grow with the number of host blocks and edits take effect
     // at the same sample whatever the block length. A poll with no model edit
-    // since the last one is skipped: it would change nothing. A chain step's direction and
-    // size, and a step's own values, are read when it plays.
+    // since the last one is skipped: it would change nothing. A chain step's
+    // direction and size, and a step's own values, are read when it plays.
     static constexpr int pollInterval = 2048;
 
     GridModeEngine();

@@ -101,28 +101,19 @@ void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sa
 
 bool GridTrackPlayer::readShapeInputs (const TrackBlockContext& c) noexcept
 {
-    const int size = clampIndex (record->size.get());
-    const int nextSlot = blockPlayer.nextSlot (size);
+    ShapeInputs now;
+    now.size = clampIndex (record->size.get());
+    now.nextSlot = blockPlayer.nextSlot (now.size);
     const double swing = c.models.swing();
-    const bool swingOn = c.models.swingOn (index) && swing != 0.0 && std::isfinite (swing);
-    const double swingFactor = swingOn ? c.swing.factor() : 0.0;
-    const bool humanizeOn = c.models.humanizeOn (index);
-    const double humanize = humanizeOn ? c.models.humanize() : 0.0;
-    const float shift = record->shift[(size_t) nextSlot].get();
-    const double increment = blockPlayer.clock().increment();
-
-    auto& in = shapeInputs;
-    if (size == in.size && nextSlot == in.nextSlot && swingOn == in.swingOn && humanizeOn == in.humanizeOn
-        && swingFactor == in.swingFactor && humanize == in.humanize && increment == in.increment && shift == in.shift)
+    now.swingOn = c.models.swingOn (index) && swing != 0.0 && std::isfinite (swing);
+    now.swingFactor = now.swingOn ? c.swing.factor() : 0.0;
+    now.humanizeOn = c.models.humanizeOn (index);
+    now.humanize = now.humanizeOn ? c.models.humanize() : 0.0;
+    now.shift = record->shift[(size_t) now.nextSlot].get();
+    now.increment = blockPlayer.clock().increment();
+    if (now == shapeInputs)
         return false;
-    in.size = size;
-    in.nextSlot = nextSlot;
-    in.swingOn = swingOn;
-    in.swingFactor = swingFactor;
-    in.humanizeOn = humanizeOn;
-    in.humanize = humanize;
-    in.shift = shift;
-    in.increment = increment;
+    shapeInputs = now;
     return true;
 }
 
@@ -131,7 +122,6 @@ void GridTrackPlayer::updateShape (const TrackBlockContext& c) noexcept
     const auto& in = shapeInputs;
     shape.size = in.size;
     shape.swing = in.swingOn ? &c.swing : nullptr;
-    shape.swingFactor = in.swingOn ? in.swingFactor : 1.0;
     // The curves are looked up again only for a new shift or humanize amount.
     if (! (in.shift == curveShift))
     {

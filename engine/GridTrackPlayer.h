@@ -60,6 +60,12 @@ private:
         bool swingOn = false, humanizeOn = false;
         double swingFactor = 0.0, humanize = 0.0, increment = -1.0;
         float shift = 0.0f;
+
+        bool operator== (const ShapeInputs& o) const noexcept
+        {
+            return size == o.size && nextSlot == o.nextSlot && swingOn == o.swingOn && humanizeOn == o.humanizeOn
+                && swingFactor == o.swingFactor && humanize == o.humanize && increment == o.increment && shift == o.shift;
+        }
     };
     // Reads the inputs into shapeInputs; returns whether any of them changed.
     bool readShapeInputs (const TrackBlockContext& context) noexcept;
