@@ -18,6 +18,14 @@ namespace GridIndex
     inline bool isStep (int s) noexcept { return s >= 0 && s < numSteps; }
     inline bool isSnapshot (int s) noexcept { return s >= 0 && s < numSnapshots; }
 
+    // The step a light's position value names, or -1 while it is empty: a block
+    // or chainer the engine never played has no step, which is not step 1.
+    inline int playingStep (const juce::var& position)
+    {
+        const auto text = position.toString();
+        return text.isEmpty() ? -1 : text.getIntValue();
+    }
+
     // Truncates toward zero, then clamps; NaN reads as the lower end.
     inline int truncateAndClamp (double value, int low, int high) noexcept
     {

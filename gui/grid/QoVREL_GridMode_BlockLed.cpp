@@ -37,25 +37,30 @@ void QoVREL_GridMode_BlockLed::resized()
     highlightPath.clear();
 }
 
-// A stopped block (-1), a position beyond the block's eight steps, a disabled
-// light (powered-off track, hidden page) or no cells light nothing; a step at
-// or beyond the shown count lights the last shown cell.
 void QoVREL_GridMode_BlockLed::valueChanged (juce::Value&)
 {
-    const int p = position.toString().getIntValue();
-    highlightPath.clear();
-    if (! highlightCells.isEmpty() && isEnabled() && GridIndex::isStep (p))
-    {
-        const auto& cell = highlightCells.getReference (juce::jmin (p, highlightCells.size() - 1));
-        highlightPath.addRectangle (cell.getX() + 1.0f, cell.getY() + 1.0f, juce::jmax (0.0f, cell.getWidth() - 2.0f),
-                                    juce::jmax (0.0f, cell.getHeight() - 2.0f));
-    }
-    repaint();
+    heardStep = GridIndex::playingStep (position.getValue());
+    updateHighlight();
 }
 
 void QoVREL_GridMode_BlockLed::enablementChanged()
 {
-    valueChanged (position);
+    updateHighlight();
+}
+
+// A stopped or never played block, a position beyond the block's eight steps,
+// a disabled light (powered-off track, hidden page) or no cells light nothing;
+// a step at or beyond the shown count lights the last shown cell.
+void QoVREL_GridMode_BlockLed::updateHighlight()
+{
+    highlightPath.clear();
+    if (! highlightCells.isEmpty() && isEnabled() && GridIndex::isStep (heardStep))
+    {
+        const auto& cell = highlightCells.getReference (juce::jmin (heardStep, highlightCells.size() - 1));
+        highlightPath.addRectangle (cell.getX() + 1.0f, cell.getY() + 1.0f, juce::jmax (0.0f, cell.getWidth() - 2.0f),
+                                    juce::jmax (0.0f, cell.getHeight() - 2.0f));
+    }
+    repaint();
 }
 
 void QoVREL_GridMode_BlockLed::paint (juce::Graphics& g)

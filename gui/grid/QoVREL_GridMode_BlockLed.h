@@ -21,7 +21,8 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
     void valueChanged (juce::Value& value) override;
-    // A light that is switched off (or on again) with its track shows the position at once.
+    // A light that is switched off (or on again) with its track shows at once
+    // the last position change it heard; one that heard none stays dark.
     void enablementChanged() override;
 
     juce::Value position;
@@ -29,10 +30,14 @@ public:
 
 private:
     void rebuildBackground();
+    void updateHighlight();
 
     juce::Path backgroundPath, highlightPath;
     juce::Array<juce::Rectangle<float>> cells, highlightCells;
     int ledHeight = 0;
+    // The step of the last position change; the value itself may be older than
+    // this light (a position left from before the editor opened).
+    int heardStep = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoVREL_GridMode_BlockLed)
 };

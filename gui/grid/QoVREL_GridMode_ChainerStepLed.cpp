@@ -1,4 +1,5 @@
 #include "gui/grid/QoVREL_GridMode_ChainerStepLed.h"
+#include "gui/grid/GridIndex.h"
 
 QoVREL_GridMode_ChainerStepLed::QoVREL_GridMode_ChainerStepLed()
 {
@@ -35,7 +36,10 @@ void QoVREL_GridMode_ChainerStepLed::setColumnRectangles (const juce::Array<juce
 
 void QoVREL_GridMode_ChainerStepLed::referTo (juce::Value& source)
 {
+    // Refer first, then listen: referring calls the listeners at once.
+    position.removeListener (this);
     position.referTo (source);
+    position.addListener (this);
 }
 
 void QoVREL_GridMode_ChainerStepLed::paint (juce::Graphics& g)
@@ -65,12 +69,12 @@ void QoVREL_GridMode_ChainerStepLed::setLightColour (int index, juce::Colour col
 
 void QoVREL_GridMode_ChainerStepLed::valueChanged (juce::Value&)
 {
-    const int p = (int) position.getValue();
+    const int p = GridIndex::playingStep (position.getValue());
     if (isEnabled())
     {
         if (p == lastLitStep)
             return;
-        // Steps outside the chain light nothing; the old light still goes dark.
+        // Steps outside the chain and an empty position light nothing; the old light still goes dark.
         setLightColour (lastLitStep, (*palette)[2]);
         lastLitStep = p;
         setLightColour (p, (*palette)[3 + chainerIndex]);

@@ -17,7 +17,8 @@ public:
 
     void setChainerIndex (int index) noexcept { chainerIndex = index; }
     void setColumnRectangles (const juce::Array<juce::Rectangle<float>>& columns);
-    // Follows another Value (the model's playing chain step).
+    // Follows another Value (the model's playing chain step) from its next
+    // change on: what the source holds now may be older than this row.
     void referTo (juce::Value& source);
 
     int getLastLitStep() const noexcept { return lastLitStep; }
