@@ -50,6 +50,11 @@ bool QoMainMenuHandler::isMenuCommand (int id)
     }
 }
 
+bool QoMainMenuHandler::isPresetArchive (const juce::File& file) const
+{
+    return file.getFileExtension() == archiveExtension;
+}
+
 float QoMainMenuHandler::zoomFactor (int id)
 {
     return (float) (id - firstZoom) * 0.1f + 0.5f;
@@ -173,6 +178,8 @@ void QoMainMenuHandler::addPresetFileItems (juce::PopupMenu& menu, const juce::F
 {
     for (auto& file : sortedChildren (folder, juce::File::findFiles, presetFilePattern))
     {
+        if (! isPresetArchive (file))
+            continue;
         if (++scannedItems > maxScannedItems)
             return;
 
