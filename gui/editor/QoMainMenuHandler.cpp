@@ -26,9 +26,6 @@ namespace
 QoMainMenuHandler::QoMainMenuHandler()
     : liveHandler (std::make_shared<QoMainMenuHandler*> (this))
 {
-    webLinks[0].setURL (juce::URL (WebPages::home));
-    webLinks[1].setURL (juce::URL (WebPages::manual));
-    webLinks[2].setURL (juce::URL (WebPages::contact));
 }
 
 QoMainMenuHandler::~QoMainMenuHandler()

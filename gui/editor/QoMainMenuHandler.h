@@ -62,7 +62,8 @@ public:
     int getAdjacentPresetMenuId (bool next, const juce::String& currentPresetFile, const juce::String& folder);
 
     std::vector<juce::String> presetPaths;
-    std::array<WebLinkButton, 3> webLinks;
+    std::array<WebLinkButton, 3> webLinks { { WebLinkButton (WebPages::home), WebLinkButton (WebPages::manual),
+                                              WebLinkButton (WebPages::contact) } };
     juce::String presetFilePattern { "*.zip" };
     juce::String archiveExtension { ".zip" };
     juce::String presetFileExtension { ".qovrel" };
