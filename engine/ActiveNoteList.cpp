@@ -77,6 +77,16 @@ void ActiveNoteList::endDueNotes (BlockEventList& out, juce::int64 time, juce::i
     earliestEnd = earliest;
 }
 
+void ActiveNoteList::holdTime (BlockEventList& out, juce::int64 blockStart, int numSamples)
+{
+    advance (out, blockStart, numSamples);
+    for (auto& end : ends)
+        if (end != silent)
+            end -= numSamples;
+    if (earliestEnd != silent)
+        earliestEnd -= numSamples;
+}
+
 void ActiveNoteList::stopAll (BlockEventList& out, int numSamples)
 {
     if (numSamples <= 0)

@@ -59,6 +59,11 @@ public:
         endNotesBefore (out, blockStart + numSamples, blockStart);
     }
 
+    // A block in which the engine's timeline stands still (the host's position
+    // does not move): the gates run on in real time, so the notes due in the block
+    // end, and the others come that much closer to their ends.
+    void holdTime (BlockEventList& out, juce::int64 blockStart, int numSamples);
+
     // Ends every note at the block's last sample.
     void stopAll (BlockEventList& out, int numSamples);
 

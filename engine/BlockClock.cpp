@@ -16,10 +16,11 @@ void BlockClock::prepare (double newSampleRate) noexcept
     samplePeriod = 1.0 / juce::jmax (newSampleRate, 1000.0);
 }
 
-void BlockClock::restart (juce::int64 sample, double phase) noexcept
+void BlockClock::restart (juce::int64 sample, double phase, double lead) noexcept
 {
     anchorSample = sample;
     anchorPhase = juce::jlimit (0.0, 1.0, phase);
+    anchorLead = juce::jlimit (0.0, 1.0, lead);
 }
 
 bool BlockClock::changeRate (double tempo, int z, int speed, juce::int64 fromSample) noexcept
@@ -34,8 +35,9 @@ bool BlockClock::changeRate (double tempo, int z, int speed, juce::int64 fromSam
         return false;
     if (fromSample > anchorSample)
     {
-        anchorPhase = phaseAt (fromSample - 1);
+        anchorPhase = phaseAfter ((double) (fromSample - anchorSample) + anchorLead);
         anchorSample = fromSample;
+        anchorLead = 0.0;
     }
     phaseIncrement = newIncrement;
     return true;
@@ -47,7 +49,7 @@ juce::int64 BlockClock::firstSampleWithPhase (double phase, juce::int64 from) co
         return from;
     if (phase > 1.0 || ! (phaseIncrement > 0.0))
         return BlockTiming::never;
-    const double ahead = std::ceil ((phase - anchorPhase) / phaseIncrement) - 1.0;
+    const double ahead = std::ceil ((phase - anchorPhase) / phaseIncrement - anchorLead - BlockTiming::boundaryTolerance);
     if (! (ahead < 4.0e15))
         return BlockTiming::never;
     return juce::jmax (from, anchorSample + (juce::int64) ahead);

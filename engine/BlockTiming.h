@@ -3,14 +3,19 @@
 #include <juce_core/juce_core.h>
 #include <limits>
 
-// The time base of one playing block. Samples are counted from the engine's
-// construction, so a time computed in one block stays valid in the next. The
+// The time base of one playing block. Samples are counted on the engine's
+// timeline, which runs only while the host's transport plays and moves, so a
+// time computed in one block stays valid in the next. The
 // musical position of a sample is derived from an anchor that moves only when
 // the host's position jumps or the tempo changes; positions of one continuous
 // run of the transport are therefore the same whatever the host's block size.
 struct BlockTiming
 {
     static constexpr juce::int64 never = std::numeric_limits<juce::int64>::max();
+    // A boundary this close after a sample's start (in samples) counts as reached
+    // at that sample, so that rounding cannot move a boundary that falls on a
+    // whole sample to the next one.
+    static constexpr double boundaryTolerance = 1.0e-6;
 
     juce::int64 start = 0;          // absolute sample of the block's first sample
     int numSamples = 0;
@@ -29,5 +34,10 @@ struct BlockTiming
     double positionAt (juce::int64 s) const noexcept
     {
         return anchorPosition + (double) (s - anchorSample) * beatsPerSample;
+    }
+    // The position by which sample s counts as having reached a boundary.
+    double reachAt (juce::int64 s) const noexcept
+    {
+        return anchorPosition + ((double) (s - anchorSample) + boundaryTolerance) * beatsPerSample;
     }
 };

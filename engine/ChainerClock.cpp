@@ -3,45 +3,40 @@
 
 namespace
 {
-    constexpr double speedFactors[5] = { 16.0, 8.0, 4.0, 2.0, 1.0 };
+    // Quarter notes per count, by speed: /4, /2, x1, x2, x4.
+    constexpr double countLengths[5] = { 4.0, 2.0, 1.0, 0.5, 0.25 };
 }
 
 void ChainerClock::setSpeed (int newSpeedIndex) noexcept
 {
-    const int limited = juce::jlimit (0, 4, newSpeedIndex);
-    if (limited == speedIndex)
-        return;
-    speedIndex = limited;
-    cycleQuarters = 32.0 * speedFactors[speedIndex];
-}
-
-double ChainerClock::phaseOf (double position) const noexcept
-{
-    const double cycles = position / cycleQuarters;
-    return cycles - std::floor (cycles);
+    speedIndex = juce::jlimit (0, 4, newSpeedIndex);
+    countQuarters = countLengths[speedIndex];
 }
 
 ChainerClock::Count ChainerClock::countAt (double position) const noexcept
 {
-    const double cycles = position / cycleQuarters;
+    // Dividing by powers of two is exact, so count k begins exactly at k count lengths.
+    const double cycles = position / (countQuarters * countsPerCycle);
     const double cycle = std::floor (cycles);
-    const int count = juce::jlimit (0, 127, (int) std::floor ((cycles - cycle) * countScale));
+    const int count = juce::jlimit (0, countsPerCycle - 1, (int) ((cycles - cycle) * countsPerCycle));
     return { (juce::int64) cycle, count };
 }
 
 double ChainerClock::fractionInCount (double position) const noexcept
 {
-    const double scaled = phaseOf (position) * countScale;
-    if (scaled >= 127.0)
-        return juce::jmin (1.0, scaled - 127.0);
-    return scaled - std::floor (scaled);
+    const double counts = position / countQuarters;
+    return counts - std::floor (counts);
 }
 
 double ChainerClock::entryCountPhase (double position) const noexcept
 {
-    const double scaled = juce::jlimit (0.0, 127.0, phaseOf (position) * 127.99999);
-    const double f = scaled - std::floor (scaled);
+    const double f = fractionInCount (position);
     return f < 0.9 ? f * 0.25 : -1.0;
+}
+
+double ChainerClock::startOf (Count c) const noexcept
+{
+    return ((double) c.cycle * countsPerCycle + (double) c.count) * countQuarters;
 }
 
 ChainerClock::Count ChainerClock::following (Count c) noexcept
@@ -53,7 +48,7 @@ ChainerClock::Count ChainerClock::following (Count c) noexcept
 
 bool ChainerClock::reached (const BlockTiming& timing, juce::int64 sample, Count target) const noexcept
 {
-    return ! (countAt (timing.positionAt (sample + 1)) < target);
+    return ! (countAt (timing.reachAt (sample)) < target);
 }
 
 juce::int64 ChainerClock::firstSampleReaching (const BlockTiming& timing, Count target, juce::int64 from) const noexcept
@@ -61,13 +56,13 @@ juce::int64 ChainerClock::firstSampleReaching (const BlockTiming& timing, Count 
     if (! (timing.beatsPerSample > 0.0))
         return BlockTiming::never;
 
-    const double targetPosition = ((double) target.cycle + (double) target.count / countScale) * cycleQuarters;
-    const double samplesAhead = std::ceil ((targetPosition - timing.anchorPosition) / timing.beatsPerSample);
+    const double samplesAhead = std::ceil ((startOf (target) - timing.anchorPosition) / timing.beatsPerSample
+                                           - BlockTiming::boundaryTolerance);
     if (! (samplesAhead < 1.0e15))
         return BlockTiming::never;
     juce::int64 s = from;
-    if (samplesAhead - 1.0 > (double) (from - timing.anchorSample))
-        s = timing.anchorSample + (juce::int64) samplesAhead - 1;
+    if (samplesAhead > (double) (from - timing.anchorSample))
+        s = timing.anchorSample + (juce::int64) samplesAhead;
 
     // The estimate is exact but for rounding: settle it on the exact rule.
     for (int i = 0; i < 8 && s > from && reached (timing, s - 1, target); ++i)
@@ -98,4 +93,12 @@ juce::int64 ChainerClock::firstSampleReaching (const BlockTiming& timing, Count 
         return lo;
     }
     return s;
+}
+
+double ChainerClock::samplesSinceStart (const BlockTiming& timing, Count c, juce::int64 sample) const noexcept
+{
+    if (! (timing.beatsPerSample > 0.0))
+        return 0.0;
+    const double since = (timing.positionAt (sample) - startOf (c)) / timing.beatsPerSample;
+    return std::isfinite (since) ? juce::jlimit (0.0, 1.0, since) : 0.0;
 }

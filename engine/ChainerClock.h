@@ -4,13 +4,13 @@
 
 // The chainer's phase clock, locked to the host's position: one cycle of 128
 // counts lasts 32 quarter notes times the speed factor, and count k begins at
-// k / 127.99 of the cycle. Instead of stepping a phase per sample it finds, in
-// closed form, the sample at which a count begins; the result is the first
-// sample whose phase (taken at the end of the sample) lies in that count.
+// exactly k / 128 of the cycle. Instead of stepping a phase per sample it
+// finds, in closed form, the sample at which a count begins: the first sample
+// whose own position (taken at its start) lies in that count.
 class ChainerClock
 {
 public:
-    static constexpr double countScale = 127.99;
+    static constexpr int countsPerCycle = 128;
 
     struct Count
     {
@@ -25,7 +25,6 @@ public:
     // speedIndex 0..4 = /4, /2, x1, x2, x4; values outside are limited.
     void setSpeed (int speedIndex) noexcept;
     int speed() const noexcept { return speedIndex; }
-    double cycleLength() const noexcept { return cycleQuarters; }
 
     Count countAt (double position) const noexcept;
     // How far into its count the position lies, 0 to 1.
@@ -35,13 +34,15 @@ public:
 
     static Count following (Count c) noexcept;
 
-    // First sample s >= from whose end-of-sample position has reached `target`.
+    // First sample s >= from whose position has reached `target`.
     juce::int64 firstSampleReaching (const BlockTiming& timing, Count target, juce::int64 from) const noexcept;
+    // How many samples (0 to 1) before the start of `sample` the count `c` began.
+    double samplesSinceStart (const BlockTiming& timing, Count c, juce::int64 sample) const noexcept;
 
 private:
-    double phaseOf (double position) const noexcept;
+    double startOf (Count c) const noexcept;
     bool reached (const BlockTiming& timing, juce::int64 sample, Count target) const noexcept;
 
     int speedIndex = 2;
-    double cycleQuarters = 128.0;
+    double countQuarters = 1.0;   // a power of two, so positions divide by it exactly
 };

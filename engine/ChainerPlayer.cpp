@@ -22,6 +22,7 @@ void ChainerPlayer::reset() noexcept
     nextCrossing = BlockTiming::never;
     currentChainStep = -1;
     currentCountPhase = -1.0;
+    currentLead = 0.0;
 }
 
 void ChainerPlayer::poll (const BlockTiming& timing, SequencerModels& models, juce::int64 sample) noexcept
@@ -32,7 +33,7 @@ void ChainerPlayer::poll (const BlockTiming& timing, SequencerModels& models, ju
     if (speedChanged && lastSpeed >= 0 && ! entryPending && hasSeen)
     {
         // A new count grid: no step at the change; the next boundary of the new speed gives one.
-        seen = clock.countAt (timing.positionAt (sample));
+        seen = clock.countAt (timing.reachAt (sample));
         findNextCrossing (timing, sample);
     }
     lastSpeed = clock.speed();
@@ -56,7 +57,7 @@ void ChainerPlayer::readShape (SequencerModels& models) noexcept
 
 void ChainerPlayer::evaluateEntry (const BlockTiming& timing) noexcept
 {
-    const double blockPosition = timing.positionAt (timing.start);
+    const double blockPosition = timing.reachAt (timing.start);
     if (timing.looping && blockPosition >= timing.loopGuard)
     {
         nextCrossing = BlockTiming::never;
@@ -73,14 +74,15 @@ void ChainerPlayer::evaluateEntry (const BlockTiming& timing) noexcept
 
     // A count entered in its last 2 % is left for the next boundary.
     if (newCount && clock.fractionInCount (blockPosition) <= 0.98)
-        schedule (timing.start + startDelay, count, clock.entryCountPhase (blockPosition));
+        schedule (timing.start + startDelay, count, clock.entryCountPhase (blockPosition), 0.0);
 }
 
-void ChainerPlayer::schedule (juce::int64 sample, ChainerClock::Count count, double countPhase) noexcept
+void ChainerPlayer::schedule (juce::int64 sample, ChainerClock::Count count, double countPhase, double lead) noexcept
 {
     pendingStart = sample;
     pendingCount = count;
     pendingCountPhase = countPhase;
+    pendingLead = lead;
 }
 
 void ChainerPlayer::findNextCrossing (const BlockTiming& timing, juce::int64 from) noexcept
@@ -114,14 +116,14 @@ bool ChainerPlayer::handleEvent (const BlockTiming& timing, SequencerModels& mod
             return started;
         }
         // Counts shorter than a sample (absurd tempos) are taken one per sample, the latest.
-        const auto reachedCount = clock.countAt (timing.positionAt (sample + 1));
+        const auto reachedCount = clock.countAt (timing.reachAt (sample));
         seen = count < reachedCount ? reachedCount : count;
         if (pendingStart >= 0)   // only at absurd tempos: counts shorter than the start delay
         {
             startChainStep (models);
             started = true;
         }
-        schedule (sample + startDelay, seen, -1.0);
+        schedule (sample + startDelay, seen, -1.0, clock.samplesSinceStart (timing, seen, sample));
         findNextCrossing (timing, sample + 1);
     }
     return started;
@@ -143,6 +145,7 @@ void ChainerPlayer::startChainStep (SequencerModels& models) noexcept
     readShape (models);
     currentChainStep = chainStepForCount (stepCounter, direction, length, wraps);
     currentCountPhase = pendingCountPhase;
+    currentLead = pendingLead;
     pendingStart = -1;
     models.setChainerPosition (index, currentChainStep);
 }

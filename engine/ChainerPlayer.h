@@ -47,13 +47,15 @@ public:
     int speedIndex() const noexcept { return clock.speed(); }
     // How far into its count the last chain step began (0 to 0.25), or -1 when at its start.
     double stepCountPhase() const noexcept { return currentCountPhase; }
+    // How many samples (0 to 1) before its sample the last chain step's exact time lies.
+    double stepLead() const noexcept { return currentLead; }
 
     int chainStepForCount (int counter, int direction, int length, int wrapCount) noexcept;
 
 private:
     void catchUp (const BlockTiming& timing) noexcept;
     void evaluateEntry (const BlockTiming& timing) noexcept;
-    void schedule (juce::int64 sample, ChainerClock::Count count, double countPhase) noexcept;
+    void schedule (juce::int64 sample, ChainerClock::Count count, double countPhase, double lead) noexcept;
     void startChainStep (SequencerModels& models) noexcept;
     void readShape (SequencerModels& models) noexcept;
     void findNextCrossing (const BlockTiming& timing, juce::int64 from) noexcept;
@@ -74,6 +76,7 @@ private:
     juce::int64 pendingStart = -1;
     ChainerClock::Count pendingCount;
     double pendingCountPhase = -1.0;
+    double pendingLead = 0.0;
     juce::int64 nextCrossing = BlockTiming::never;
 
     int firstCount = -1;
@@ -85,4 +88,5 @@ private:
 
     int currentChainStep = -1;
     double currentCountPhase = -1.0;
+    double currentLead = 0.0;
 };

@@ -12,9 +12,9 @@ void GridBlockPlayer::prepare (double sampleRate, juce::int64 seed) noexcept
     humanizeDraw = 0.0;
 }
 
-void GridBlockPlayer::restart (juce::int64 sample, double phase) noexcept
+void GridBlockPlayer::restart (juce::int64 sample, double phase, double lead) noexcept
 {
-    blockClock.restart (sample, phase);
+    blockClock.restart (sample, phase, lead);
     lastStep = -1;
     lastStepCount = -1;
     shuffledCount = 0;
@@ -38,7 +38,7 @@ juce::int64 GridBlockPlayer::nextStepSample (const Shape& shape, juce::int64 ear
 
     const double offset = offsetFor (shape);
     const juce::int64 from = juce::jmax (searchFrom, earliest);
-    const double target = (lastStep < 0 ? 0.0 : (double) (lastStep + 1) / slotScale) - offset;
+    const double target = (lastStep < 0 ? 0.0 : (double) (lastStep + 1) / slotsPerCycle) - offset;
     const double phase = shape.swing != nullptr ? shape.swing->inverse (target) : target;
     if (phase > 1.0)
         return BlockTiming::never;

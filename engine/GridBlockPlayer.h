@@ -5,14 +5,14 @@
 #include <array>
 
 // Finds the steps of the block a track plays. The block clock's phase is cut
-// into slots of 1/15.9995 of its cycle; a slot's step starts at the first
+// into slots of exactly 1/16 of its cycle; a slot's step starts at the first
 // sample whose phase, bent by swing and moved by the slot's shift and humanize
 // offset, lies in that slot. The sample is found in closed form and settled on
 // that rule, so it is the same whatever the block length.
 class GridBlockPlayer
 {
 public:
-    static constexpr double slotScale = 15.9995;
+    static constexpr int slotsPerCycle = 16;
 
     // What shapes the timing of the next slot in the current block.
     struct Shape
@@ -24,7 +24,8 @@ public:
     };
 
     void prepare (double sampleRate, juce::int64 seed) noexcept;
-    void restart (juce::int64 sample, double phase) noexcept;
+    // Starts the block at `phase`, its exact time `lead` samples (0 to 1) before `sample`.
+    void restart (juce::int64 sample, double phase, double lead) noexcept;
 
     BlockClock& clock() noexcept { return blockClock; }
     const BlockClock& clock() const noexcept { return blockClock; }
@@ -60,8 +61,8 @@ private:
     }
     static int slotOf (double x, int size) noexcept
     {
-        // x >= 0 here, so truncation is the floor
-        return juce::jmin ((int) (x * slotScale), size);
+        // x >= 0 here, so truncation is the floor; x * 16 is exact, so slot k begins exactly at k / 16
+        return juce::jmin ((int) (x * slotsPerCycle), size);
     }
     bool reached (const Shape& shape, double offset, juce::int64 sample) const noexcept
     {

@@ -23,8 +23,6 @@ void GridModeEngine::reset() noexcept
     pollPending = true;
     for (auto& c : chainers)
         c.reset();
-    for (auto& t : tracks)
-        t.suspend();
 }
 
 void GridModeEngine::markJump() noexcept

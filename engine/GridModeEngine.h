@@ -21,8 +21,11 @@ public:
     GridModeEngine();
 
     void prepare (double sampleRate, juce::int64 seed) noexcept;
-    // Chainers forget their position; tracks wait for their next chain step.
+    // Chainers forget their position; tracks play on in their block until the next chain step.
     void reset() noexcept;
+    // The models' timing values changed outside the poll (a key-map trigger):
+    // the players read them again at the start of the next block.
+    void requestPoll() noexcept { pollPending = true; }
     // The host position jumped forward: each chainer takes the count it lands in.
     void markJump() noexcept;
 

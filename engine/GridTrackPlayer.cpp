@@ -21,7 +21,6 @@ void GridTrackPlayer::prepare (double sampleRate, juce::int64 seed) noexcept
     random.setSeed (seed);
     blockPlayer.prepare (sampleRate, random.nextInt64());
     currentBlock = -1;
-    waitingForChainStep = false;
     rolls.clear();
     nextStep = BlockTiming::never;
 }
@@ -80,13 +79,13 @@ void GridTrackPlayer::startChainStep (const TrackBlockContext& c, juce::int64 sa
     if (currentBlock >= 0 && currentBlock < 8)
         c.models.setBlockPosition (index, currentBlock, -1);
 
-    waitingForChainStep = false;
     readOwnSnapshot (c);
     currentBlock = followChainStep (c, true);
 
     const int size = clampIndex (record->size.get());
-    const double countPhase = c.chainers[(size_t) master].stepCountPhase();
-    blockPlayer.restart (sample, countPhase >= 0.0 ? countPhase * blockStartTable[size] : 0.0);
+    const auto& chainer = c.chainers[(size_t) master];
+    const double countPhase = chainer.stepCountPhase();
+    blockPlayer.restart (sample, countPhase >= 0.0 ? countPhase * blockStartTable[size] : 0.0, chainer.stepLead());
     blockPlayer.clock().setRate (c.timing.tempo, size, c.chainers[(size_t) master].speedIndex(), sample);
 
     if (! playingBlock())

@@ -29,13 +29,6 @@ public:
     explicit GridTrackPlayer (int trackIndex) : index (trackIndex) {}
 
     void prepare (double sampleRate, juce::int64 seed) noexcept;
-    // Plays nothing until the master chainer's next chain step.
-    void suspend() noexcept
-    {
-        waitingForChainStep = true;
-        rolls.clear();
-        nextStep = BlockTiming::never;
-    }
 
     // Reads what the models say about the track's timing (snapshot, master
     // chainer, block size, shift, swing, humanize) as of `sample`.
@@ -71,7 +64,7 @@ private:
     bool readShapeInputs (const TrackBlockContext& context) noexcept;
     void updateShape (const TrackBlockContext& context) noexcept;
 
-    bool playingBlock() const noexcept { return ! waitingForChainStep && currentBlock >= 0 && currentBlock < 8; }
+    bool playingBlock() const noexcept { return currentBlock >= 0 && currentBlock < 8; }
     juce::int64 nextRoll() const noexcept { return rolls.empty() ? BlockTiming::never : rolls.due(); }
     int followChainStep (const TrackBlockContext& context, bool readBlock) noexcept;
     void readOwnSnapshot (const TrackBlockContext& context) noexcept;
@@ -86,7 +79,6 @@ private:
     RollQueue rolls;
 
     int currentBlock = -1;
-    bool waitingForChainStep = false;
     int ownSnapshot = 0;      // the track's snapshot (or track 1's when linked)
     int master = 0;
     int snapshot = 0;         // the snapshot played, after a chain step's override

@@ -34,10 +34,11 @@ void KeyTriggerMap::report (std::vector<ParameterChange>& changes, int parameter
             change.value = value;
 }
 
-void KeyTriggerMap::applyGridKeys (SequencerModels& models, const juce::MidiBuffer& notesIn,
+bool KeyTriggerMap::applyGridKeys (SequencerModels& models, const juce::MidiBuffer& notesIn,
                                    std::vector<ParameterChange>& changes)
 {
     models.takeGridCodes (gridCodes);
+    bool snapshotChanged = false;
 
     for (const auto metadata : notesIn)
     {
@@ -46,8 +47,9 @@ void KeyTriggerMap::applyGridKeys (SequencerModels& models, const juce::MidiBuff
         const int status = metadata.data[0];
         if (status < 0x80 || status > 0x9F)
             continue;
-        applyCode (models, gridCodes[(size_t) (metadata.data[1] & 0x7F)], changes);
+        snapshotChanged = applyCode (models, gridCodes[(size_t) (metadata.data[1] & 0x7F)], changes) || snapshotChanged;
     }
+    return snapshotChanged;
 }
 
 void KeyTriggerMap::selectTrackSnapshot (SequencerModels& models, int track, int snapshot,
@@ -57,10 +59,10 @@ void KeyTriggerMap::selectTrackSnapshot (SequencerModels& models, int track, int
     report (changes, snapshotParameter[(size_t) track], (float) snapshot);
 }
 
-void KeyTriggerMap::applyCode (SequencerModels& models, int code, std::vector<ParameterChange>& changes)
+bool KeyTriggerMap::applyCode (SequencerModels& models, int code, std::vector<ParameterChange>& changes)
 {
     if (code < firstTrackCode || code >= endOfCodes)
-        return;
+        return false;
 
     if (code <= 80)
     {
@@ -69,14 +71,15 @@ void KeyTriggerMap::applyCode (SequencerModels& models, int code, std::vector<Pa
         if (action < 8)
         {
             if (track > 0 && models.snapLink (track))
-                return;
+                return false;
             selectTrackSnapshot (models, track, action, changes);
             if (track == 0)
                 for (int t = 1; t < 8; ++t)
                     if (models.snapLink (t))
                         selectTrackSnapshot (models, t, action, changes);
+            return true;
         }
-        else if (action == 8)
+        if (action == 8)
         {
             const bool muted = models.toggleMute (track);
             report (changes, muteParameter[(size_t) track], muted ? 1.0f : 0.0f);
@@ -86,7 +89,7 @@ void KeyTriggerMap::applyCode (SequencerModels& models, int code, std::vector<Pa
             const bool solo = models.toggleSolo (track);
             report (changes, soloParameter[(size_t) track], solo ? 1.0f : 0.0f);
         }
-        return;
+        return false;
     }
 
     if (code < firstChainerCode)
@@ -94,11 +97,12 @@ void KeyTriggerMap::applyCode (SequencerModels& models, int code, std::vector<Pa
         const int snapshot = juce::jmin (code - 81, 7);
         for (int t = 0; t < 8; ++t)
             selectTrackSnapshot (models, t, snapshot, changes);
-        return;
+        return true;
     }
 
     const int chainer = (code - firstChainerCode) / 8;
     const int snapshot = (code - firstChainerCode) % 8;
     models.setChainerSnapshot (chainer, snapshot);
     report (changes, chainerSnapshotParameter[(size_t) chainer], (float) snapshot);
+    return true;
 }

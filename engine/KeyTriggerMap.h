@@ -15,8 +15,9 @@ public:
 
     // Applies the note messages of `notesIn` in buffer order. `changes` only
     // grows within its reserved capacity; when it is full a change replaces an
-    // earlier one of the same parameter.
-    void applyGridKeys (SequencerModels& models, const juce::MidiBuffer& notesIn,
+    // earlier one of the same parameter. Returns whether a track's or a
+    // chainer's snapshot changed, which the players must read again at once.
+    bool applyGridKeys (SequencerModels& models, const juce::MidiBuffer& notesIn,
                         std::vector<ParameterChange>& changes);
 
     const std::array<int, SequencerModels::numKeys>& codes() const noexcept { return gridCodes; }
@@ -24,7 +25,8 @@ public:
     static void report (std::vector<ParameterChange>& changes, int parameterIndex, float value);
 
 private:
-    void applyCode (SequencerModels& models, int code, std::vector<ParameterChange>& changes);
+    // Returns whether the code switched a snapshot.
+    bool applyCode (SequencerModels& models, int code, std::vector<ParameterChange>& changes);
     void selectTrackSnapshot (SequencerModels& models, int track, int snapshot, std::vector<ParameterChange>& changes);
 
     std::array<int, SequencerModels::numKeys> gridCodes {};

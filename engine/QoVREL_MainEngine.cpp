@@ -1,5 +1,6 @@
 #include "engine/QoVREL_MainEngine.h"
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -100,22 +101,47 @@ double QoVREL_MainEngine::blockTempo (double hostTempo) noexcept
 
 void QoVREL_MainEngine::followPosition (double p, double beatsPerSample) noexcept
 {
+    const double held = heldPosition;
+    heldPosition = std::numeric_limits<double>::quiet_NaN();
     if (anchorValid)
     {
         const double expected = anchorPosition + (double) (sampleCounter - anchorSample) * anchorBeatsPerSample;
         const double tolerance = positionTolerance * juce::jmax (beatsPerSample, anchorBeatsPerSample);
-        if (p < expected - tolerance)
-            gridEngine.reset();          // backward: a loop jump or a relocation, the chains restart
-        else if (p > expected + tolerance)
-            gridEngine.markJump();
-        else if (beatsPerSample == anchorBeatsPerSample)
-            return;                      // continuous: keep the anchor, so positions do not depend on block length
+        // The block before a standing transport was played as if it moved; the host
+        // moves on from anywhere between where it stood and where that block ended.
+        // Then the host's position is taken as it is, and nothing restarts.
+        const bool resumesFromHold = p >= held - tolerance && p <= expected + tolerance;
+        if (! resumesFromHold)
+        {
+            if (p < expected - tolerance)
+                gridEngine.reset();          // backward: a loop jump or a relocation, the chains restart
+            else if (p > expected + tolerance)
+                gridEngine.markJump();
+            else if (beatsPerSample == anchorBeatsPerSample)
+                return;                      // continuous: keep the anchor, so positions do not depend on block length
+        }
     }
     anchorValid = true;
     anchorPosition = p;
     anchorSample = sampleCounter;
     anchorBeatsPerSample = beatsPerSample;
     ++generation;
+}
+
+void QoVREL_MainEngine::holdPosition (double p, const juce::MidiBuffer& notesIn,
+                                      std::vector<ParameterChange>& parameterChanges, int numSamples) noexcept
+{
+    // The timeline does not move, so nothing new plays; keys still act, and gates run on.
+    heldPosition = p;
+    applyKeys (notesIn, parameterChanges);
+    activeNotes.holdTime (blockEvents, sampleCounter, numSamples);
+}
+
+void QoVREL_MainEngine::applyKeys (const juce::MidiBuffer& notesIn, std::vector<ParameterChange>& parameterChanges) noexcept
+{
+    // A switched snapshot must reach the steps of this very block, not wait for the next poll.
+    if (keyTriggers.applyGridKeys (models, notesIn, parameterChanges))
+        gridEngine.requestPoll();
 }
 
 void QoVREL_MainEngine::process (const EngineTransport& transport, const juce::MidiBuffer& notesIn,
@@ -146,16 +172,26 @@ void QoVREL_MainEngine::processBlock (const EngineTransport& transport, const ju
 
     if (! plays)
     {
+        // The timeline stands while the transport is stopped: a track's block
+        // carries its phase to the next start.
         stoppedSinceStart = true;
         activeNotes.stopAll (blockEvents, numSamples);
         anchorValid = false;
-        sampleCounter += numSamples;
+        lastPosition = std::numeric_limits<double>::quiet_NaN();
         return;
     }
     if (stoppedSinceStart)
         reset();
 
     const double tempo = blockTempo (transport.bpm);
+    const bool standing = p == lastPosition;
+    lastPosition = p;
+    if (standing)
+    {
+        holdPosition (p, notesIn, parameterChanges, numSamples);
+        return;
+    }
+
     const double beatsPerSample = tempo / 60.0 / processSpec.sampleRate;
     followPosition (p, beatsPerSample);
 
@@ -172,7 +208,7 @@ void QoVREL_MainEngine::processBlock (const EngineTransport& transport, const ju
                      && transport.loopStart <= p && p <= transport.loopEnd;
     timing.loopGuard = transport.loopEnd - loopEndGuard;
 
-    keyTriggers.applyGridKeys (models, notesIn, parameterChanges);
+    applyKeys (notesIn, parameterChanges);
     gridEngine.process (timing, models, activeNotes, blockEvents, models.globalMute());
     activeNotes.advance (blockEvents, sampleCounter, numSamples);
     sampleCounter += numSamples;

@@ -7,6 +7,7 @@
 #include "engine/ParameterChange.h"
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <atomic>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,8 @@
 // - requestReset(): any thread (state load): the next process call first ends
 //   every sounding note at sample 0 and then resets.
 // Output does not depend on the host's block length: each event lands at the
-// same absolute sample as with one long block.
+// same absolute sample as with one long block. A playing block whose position
+// equals the previous one's (a host at tempo 0) plays nothing new.
 class QoVREL_MainEngine
 {
 public:
@@ -86,6 +88,9 @@ private:
     bool startAllowed (double position) noexcept;
     double blockTempo (double hostTempo) noexcept;
     void followPosition (double position, double beatsPerSample) noexcept;
+    void holdPosition (double position, const juce::MidiBuffer& notesIn,
+                       std::vector<ParameterChange>& parameterChanges, int numSamples) noexcept;
+    void applyKeys (const juce::MidiBuffer& notesIn, std::vector<ParameterChange>& parameterChanges) noexcept;
 
     SequencerModels models;
     ProcessSpec processSpec;
@@ -100,12 +105,15 @@ private:
     BlockEventList blockEvents;
     KeyTriggerMap keyTriggers;
 
+    // Samples of the engine's timeline, which moves only while the host's position does.
     juce::int64 sampleCounter = 0;
     bool anchorValid = false;
     double anchorPosition = 0.0;
     juce::int64 anchorSample = 0;
     double anchorBeatsPerSample = 0.0;
     int generation = 0;
+    double lastPosition = std::numeric_limits<double>::quiet_NaN();   // of the last playing block
+    double heldPosition = std::numeric_limits<double>::quiet_NaN();   // where the host stood, until it moves
 
     std::optional<juce::int64> fixedSeed;
     bool prepared = false;

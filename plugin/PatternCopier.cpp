@@ -5,6 +5,13 @@ namespace
 {
     bool isUnit (int index)      { return juce::isPositiveAndBelow (index, 8); }
 
+    // The model and the tree change together or not at all: what plays is what
+    // gets saved and what the editor shows.
+    bool bothExist (const juce::ValueTree& source, const juce::ValueTree& destination)
+    {
+        return source.isValid() && destination.isValid();
+    }
+
     // A missing source property gives the tree's own default for the key.
     struct BlockKey { const char* key; double fallback; bool integer; };
     const BlockKey stepKeys[] = {
@@ -78,16 +85,15 @@ void PatternCopier::copyGridBlock (int st, int dt, int sb, int db)
     const int sourceSnapshot = juce::jlimit (0, 7, sourceTrack.currentSnapshot.get());
     const int destinationSnapshot = juce::jlimit (0, 7, destinationTrack.currentSnapshot.get());
 
+    const auto source = PatternTree::findGridSnapshot (tree, st + 1, sourceSnapshot + 1);
+    auto destination = PatternTree::findGridSnapshot (tree, dt + 1, destinationSnapshot + 1);
+    if (! bothExist (source, destination))
+        return;
+
     // Through a temporary, so a copy onto itself leaves the block as it was.
     const GridBlock block = sourceTrack.snapshots[(size_t) sourceSnapshot].blocks[(size_t) sb];
     destinationTrack.snapshots[(size_t) destinationSnapshot].blocks[(size_t) db] = block;
-
-    const auto source = PatternTree::findGridSnapshot (tree, st + 1, sourceSnapshot + 1);
-    auto destination = PatternTree::findGridSnapshot (tree, dt + 1, destinationSnapshot + 1);
-
-    // A missing source must not wipe the destination.
-    if (source.isValid() && destination.isValid())
-        copyBlockProperties (source, destination, st, sb, dt, db);
+    copyBlockProperties (source, destination, st, sb, dt, db);
 }
 
 void PatternCopier::copyTrackSnapshot (int st, int dt, int ss, int ds)
@@ -95,13 +101,13 @@ void PatternCopier::copyTrackSnapshot (int st, int dt, int ss, int ds)
     if (! (isUnit (st) && isUnit (dt) && isUnit (ss) && isUnit (ds)))
         return;
 
-    const GridSnapshot snapshot = gridData.tracks[(size_t) st].snapshots[(size_t) ss];
-    gridData.tracks[(size_t) dt].snapshots[(size_t) ds] = snapshot;
-
     const auto source = PatternTree::findGridSnapshot (tree, st + 1, ss + 1);
     auto destination = PatternTree::findGridSnapshot (tree, dt + 1, ds + 1);
-    if (! source.isValid() || ! destination.isValid())
+    if (! bothExist (source, destination))
         return;
+
+    const GridSnapshot snapshot = gridData.tracks[(size_t) st].snapshots[(size_t) ss];
+    gridData.tracks[(size_t) dt].snapshots[(size_t) ds] = snapshot;
 
     if (st == dt)
     {
@@ -118,13 +124,13 @@ void PatternCopier::copyChainerSnapshot (int sc, int dc, int ss, int ds)
     if (! (isUnit (sc) && isUnit (dc) && isUnit (ss) && isUnit (ds)))
         return;
 
-    const ChainerSnapshot snapshot = chainerData.units[(size_t) sc].snapshots[(size_t) ss];
-    chainerData.units[(size_t) dc].snapshots[(size_t) ds] = snapshot;
-
     const auto source = PatternTree::findChainerSnapshot (tree, sc + 1, ss + 1);
     auto destination = PatternTree::findChainerSnapshot (tree, dc + 1, ds + 1);
-    if (! source.isValid() || ! destination.isValid())
+    if (! bothExist (source, destination))
         return;
+
+    const ChainerSnapshot snapshot = chainerData.units[(size_t) sc].snapshots[(size_t) ss];
+    chainerData.units[(size_t) dc].snapshots[(size_t) ds] = snapshot;
 
     if (sc == dc)
         destination.copyPropertiesFrom (source, nullptr);

@@ -7,7 +7,8 @@
 // Copies one block, one track snapshot or one chainer snapshot onto another,
 // both in the models the engine plays and in the pattern tree. The caller
 // holds the pattern lock and keeps the tree listener detached meanwhile.
-// All indices are 0-based; out-of-range indices copy nothing.
+// All indices are 0-based; out-of-range indices, or a source or destination
+// node missing from the tree, copy nothing.
 class PatternCopier
 {
 public:

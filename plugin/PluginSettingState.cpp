@@ -1,4 +1,5 @@
 #include "plugin/PluginSettingState.h"
+#include "plugin/RejectedFileKeeper.h"
 
 namespace
 {
@@ -160,7 +161,7 @@ void PluginSettingState::readKeyMaps (juce::PropertiesFile& file)
 void PluginSettingState::saveSettings()
 {
     auto* file = settings.getUserSettings();
-    if (file == nullptr)
+    if (file == nullptr || ! keepRejectedFile (*file))
         return;
 
     file->setValue ("presetLocation", presetLocationValue.toString());
@@ -183,6 +184,15 @@ void PluginSettingState::saveSettings()
 
     file->setValue ("keymaplocation", keyMapFolder);
     file->saveIfNeeded();
+}
+
+bool PluginSettingState::keepRejectedFile (const juce::PropertiesFile& file)
+{
+    if (file.isValidFile() || rejectedFileKept || ! file.getFile().existsAsFile())
+        return true;
+
+    rejectedFileKept = RejectedFileKeeper::keepCopy (file.getFile()) != juce::File();
+    return rejectedFileKept;
 }
 
 void PluginSettingState::writeControllerTable (juce::PropertiesFile& file, const juce::String& prefix, const CcMapTable& table)

@@ -82,7 +82,13 @@ private:
     void readControllerTable (juce::PropertiesFile& file, const juce::String& prefix, CcMapTable& table);
     void writeControllerTable (juce::PropertiesFile& file, const juce::String& prefix, const CcMapTable& table);
     void readKeyMaps (juce::PropertiesFile& file);
+    // A file the reader rejected is about to be replaced by this instance's
+    // values: a copy beside it keeps the user's mappings and key maps. False
+    // when no copy could be made, and then nothing may be written.
+    bool keepRejectedFile (const juce::PropertiesFile& file);
     static float clampScale (double scale);
+
+    bool rejectedFileKept = false;
 
     JUCE_DECLARE_NON_COPYABLE (PluginSettingState)
 };

@@ -1,5 +1,6 @@
 #include "plugin/QovrelAudioProcessor.h"
 #include "model/PatternTree.h"
+#include "plugin/MidiThruFilter.h"
 #include "plugin/StateContainer.h"
 #include "gui/editor/QovrelAudioProcessorEditor.h"
 
@@ -150,7 +151,7 @@ void QovrelAudioProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::
             audio.clear (channel, 0, numSamples);
 
     if (globalData.midiThru.get())
-        engineOutput.addEvents (midi, 0, -1, 0);
+        MidiThruFilter::appendPassing (midi, numSamples, engineOutput);
 
     midi.clear();
     midi.addEvents (engineOutput, 0, -1, 0);

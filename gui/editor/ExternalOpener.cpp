@@ -47,6 +47,11 @@ bool ExternalOpener::launchWithSystem (const juce::String& target)
    #endif
 }
 
+WebLinkButton::WebLinkButton (const char* address)
+    : juce::HyperlinkButton ({}, juce::URL (address))
+{
+}
+
 void WebLinkButton::clicked()
 {
     ExternalOpener::open (getURL().toString (false));

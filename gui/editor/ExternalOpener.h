@@ -28,9 +28,11 @@ struct WebPages
 };
 
 // A hyperlink button whose click opens its address through ExternalOpener.
+// The address comes with construction: JUCE's setURL assigns a URL, whose
+// empty post data then goes through memcpy with null pointers.
 class WebLinkButton : public juce::HyperlinkButton
 {
 public:
-    WebLinkButton() = default;
+    explicit WebLinkButton (const char* address);
     void clicked() override;
 };

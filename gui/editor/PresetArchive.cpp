@@ -1,19 +1,5 @@
 #include "gui/editor/PresetArchive.h"
-#include <cstdio>
-
-namespace
-{
-    // rename() replaces the target in one step where the system allows it, so
-    // the old archive is never deleted before the new one is in place.
-    bool replaceWith (juce::TemporaryFile& temporary, const juce::File& target)
-    {
-       #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
-        if (std::rename (temporary.getFile().getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0)
-            return true;
-       #endif
-        return temporary.overwriteTargetFileWithTemporary();
-    }
-}
+#include "gui/editor/FileReplacer.h"
 
 bool PresetArchive::write (const juce::XmlElement& state, const juce::String& entryName, const juce::File& archive)
 {
@@ -24,20 +10,10 @@ bool PresetArchive::write (const juce::XmlElement& state, const juce::String& en
     builder.addEntry (new juce::MemoryInputStream (bytes, false), compressionLevel, entryName,
                       juce::Time::getCurrentTime());
 
-    // A hidden, not yet existing sibling: never a name the user owns.
-    juce::TemporaryFile temporary (archive, juce::TemporaryFile::useHiddenFile);
+    return FileReplacer::replace (archive, [&builder] (juce::OutputStream& out)
     {
-        juce::FileOutputStream out (temporary.getFile(), 16384);
-        if (! out.openedOk())
-            return false;
-        if (! builder.writeToStream (out, nullptr))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-
-    return replaceWith (temporary, archive);
+        return builder.writeToStream (out, nullptr);
+    });
 }
 
 std::unique_ptr<juce::String> PresetArchive::readFirstEntryText (const juce::File& archive)

@@ -13,8 +13,8 @@ public:
     static constexpr juce::int64 maxEntryBytes = 64 * 1024 * 1024;
     static constexpr int compressionLevel = 6;
 
-    // Writes the archive next to its target and renames it over the target only
-    // once complete, so a failed write keeps the old file. Returns success.
+    // Writes the archive in one step (FileReplacer): a failed write keeps the
+    // old file, a link stays a link, the file keeps its permissions. Returns success.
     static bool write (const juce::XmlElement& state, const juce::String& entryName, const juce::File& archive);
 
     // The XML text of the first entry, or nothing when the file is not a ZIP

@@ -26,9 +26,6 @@ namespace
 QoMainMenuHandler::QoMainMenuHandler()
     : liveHandler (std::make_shared<QoMainMenuHandler*> (this))
 {
-    webLinks[0].setURL (juce::URL (WebPages::home));
-    webLinks[1].setURL (juce::URL (WebPages::manual));
-    webLinks[2].setURL (juce::URL (WebPages::contact));
 }
 
 QoMainMenuHandler::~QoMainMenuHandler()
@@ -48,6 +45,11 @@ bool QoMainMenuHandler::isMenuCommand (int id)
         default:
             return id >= firstZoom && id <= lastZoom;
     }
+}
+
+bool QoMainMenuHandler::isPresetArchive (const juce::File& file) const
+{
+    return file.getFileExtension() == archiveExtension;
 }
 
 float QoMainMenuHandler::zoomFactor (int id)
@@ -173,6 +175,8 @@ void QoMainMenuHandler::addPresetFileItems (juce::PopupMenu& menu, const juce::F
 {
     for (auto& file : sortedChildren (folder, juce::File::findFiles, presetFilePattern))
     {
+        if (! isPresetArchive (file))
+            continue;
         if (++scannedItems > maxScannedItems)
             return;
 

@@ -38,6 +38,10 @@ public:
     virtual void handleMenuCommand (int id);
 
     static bool isMenuCommand (int id);
+    // Only an exact ".zip" names a preset archive: JUCE's scan on Linux matches
+    // the pattern without regard to case, and "D.ZIP" would then be listed,
+    // loaded and saved beside as a new "D.zip".
+    bool isPresetArchive (const juce::File& file) const;
     // The zoom factor of a zoom command (0.5 to 2.0).
     static float zoomFactor (int id);
 
@@ -58,7 +62,8 @@ public:
     int getAdjacentPresetMenuId (bool next, const juce::String& currentPresetFile, const juce::String& folder);
 
     std::vector<juce::String> presetPaths;
-    std::array<WebLinkButton, 3> webLinks;
+    std::array<WebLinkButton, 3> webLinks { { WebLinkButton (WebPages::home), WebLinkButton (WebPages::manual),
+                                              WebLinkButton (WebPages::contact) } };
     juce::String presetFilePattern { "*.zip" };
     juce::String archiveExtension { ".zip" };
     juce::String presetFileExtension { ".qovrel" };

@@ -182,9 +182,7 @@ void QovrelAudioProcessorEditor::filesDropped (const juce::StringArray& files, i
     if (files.isEmpty())
         return;
 
-    const juce::File first (files[0]);
-    if (first.getFileExtension() == archiveExtension)
-        loadPresetFile (first);
+    loadPresetFile (juce::File (files[0]));
 }
 
 //==============================================================================
@@ -355,6 +353,9 @@ void QovrelAudioProcessorEditor::selectAdjacentPreset (bool next)
 //==============================================================================
 bool QovrelAudioProcessorEditor::loadPresetFile (const juce::File& file)
 {
+    if (! isPresetArchive (file))
+        return false;
+
     auto state = PresetArchive::readState (file);
     if (state == nullptr || state->getTagName() != processorRef.stateRootTag)
         return false;

@@ -51,10 +51,19 @@ QoVREL_GridMode_Block_CtrlPanel::QoVREL_GridMode_Block_CtrlPanel()
 
 QoVREL_GridMode_Block_CtrlPanel::~QoVREL_GridMode_Block_CtrlPanel()
 {
+    stopTimer (sizeApplyTimer);
     sizeAttachment.reset();
     sizeSlider.setLookAndFeel (nullptr);
     randomButton.setLookAndFeel (nullptr);
     nameLabel.setLookAndFeel (nullptr);
+}
+
+void QoVREL_GridMode_Block_CtrlPanel::timerCallback (int timerId)
+{
+    if (timerId != sizeApplyTimer)
+        return;
+    stopTimer (sizeApplyTimer);
+    applyBlockSize();
 }
 
 void QoVREL_GridMode_Block_CtrlPanel::setTrackAndBlock (int track, int block)
@@ -93,11 +102,8 @@ void QoVREL_GridMode_Block_CtrlPanel::attachToState (juce::AudioProcessorValueTr
     const auto T = juce::String (trackIndex + 1), B = juce::String (blockIndex + 1);
     directionSelector.attachToState (valueTreeState, "trk" + T + "_dir" + B);
 
-    juce::Component::SafePointer<QoVREL_GridMode_Block_CtrlPanel> safeThis (this);
-    juce::Timer::callAfterDelay (sizeApplyDelayMs, [safeThis] {
-        if (safeThis != nullptr)
-            safeThis->applyBlockSize();
-    });
+    // An own timer, so a panel deleted before it fires leaves nothing pending.
+    startTimer (sizeApplyTimer, sizeApplyDelayMs);
 
     const auto sizeId = "trk" + T + "_size" + B;
     sizeAttachment.reset();

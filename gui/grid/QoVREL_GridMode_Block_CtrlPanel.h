@@ -16,6 +16,7 @@
 class QoVREL_GridMode_Block_CtrlPanel : public QoVrel_GuiBase
 {
 public:
+    static constexpr int sizeApplyTimer = 0;
     static constexpr int sizeApplyDelayMs = 200;
 
     QoVREL_GridMode_Block_CtrlPanel();
@@ -37,6 +38,7 @@ public:
     GridShiftArrow& getShiftArrows() noexcept { return shiftArrows; }
 
     void handleCommandMessage (int command) override;
+    void timerCallback (int timerId) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
 

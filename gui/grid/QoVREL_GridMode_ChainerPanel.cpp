@@ -19,16 +19,14 @@ QoVREL_GridMode_ChainerPanel::QoVREL_GridMode_ChainerPanel (VrelGridModeChainerD
             if (auto* gridPanel = unit.getGridPanel())
                 gridPanel->getLightRow().referTo (chainerModel->units[(size_t) i].stepPosition);
     }
-    juce::Component::SafePointer<QoVREL_GridMode_ChainerPanel> safeThis (this);
-    juce::Timer::callAfterDelay (startUpSwitchDelayMs, [safeThis] {
-        if (safeThis != nullptr)
-            safeThis->scheduleUnitSwitch();
-    });
+    // An own timer, so a panel deleted before it fires leaves nothing pending.
+    startTimer (startUpSwitchTimer, startUpSwitchDelayMs);
 }
 
 QoVREL_GridMode_ChainerPanel::~QoVREL_GridMode_ChainerPanel()
 {
     stopTimer (unitSwitchTimer);
+    stopTimer (startUpSwitchTimer);
 }
 
 void QoVREL_GridMode_ChainerPanel::attachToState (juce::AudioProcessorValueTreeState& valueTreeState,
@@ -49,6 +47,12 @@ void QoVREL_GridMode_ChainerPanel::scheduleUnitSwitch()
 
 void QoVREL_GridMode_ChainerPanel::timerCallback (int timerId)
 {
+    if (timerId == startUpSwitchTimer)
+    {
+        stopTimer (startUpSwitchTimer);
+        scheduleUnitSwitch();
+        return;
+    }
     if (timerId != unitSwitchTimer)
         return;
     stopTimer (unitSwitchTimer);

@@ -16,6 +16,7 @@ class QoVREL_GridMode_ChainerPanel : public QoVrel_GuiBase
 public:
     static constexpr int unitSwitchTimer = 0;
     static constexpr int unitSwitchDelayMs = 30;
+    static constexpr int startUpSwitchTimer = 1;
     static constexpr int startUpSwitchDelayMs = 200;
 
     explicit QoVREL_GridMode_ChainerPanel (VrelGridModeChainerData* chainerModel);

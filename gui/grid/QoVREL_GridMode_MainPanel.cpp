@@ -20,18 +20,15 @@ QoVREL_GridMode_MainPanel::QoVREL_GridMode_MainPanel (juce::AudioProcessorValueT
     for (int t = 0; t < GridIndex::numTracks; ++t)
         linkStepActiveValues (t);
 
-    juce::Component::SafePointer<QoVREL_GridMode_MainPanel> safeThis (this);
-    juce::Timer::callAfterDelay (startupFocusDelayMs, [safeThis] {
-        // Opening the editor keeps the saved chainer selection.
-        if (safeThis != nullptr && safeThis->trackSelectorValue() != safeThis->focusedTrack)
-            safeThis->applyFocus (safeThis->trackSelectorValue(), false);
-    });
+    // An own timer, so a panel deleted before it fires leaves nothing pending.
+    startTimer (startupFocusTimer, startupFocusDelayMs);
 }
 
 QoVREL_GridMode_MainPanel::~QoVREL_GridMode_MainPanel()
 {
     stopTimer (focusTrackOneTimer);
     stopTimer (focusSelectedTrackTimer);
+    stopTimer (startupFocusTimer);
     lowerBackground.clear();
     upperBackground.clear();
     edgeLines.clear();
@@ -234,6 +231,13 @@ void QoVREL_GridMode_MainPanel::timerCallback (int timerId)
         stopTimer (focusSelectedTrackTimer);
         focusHeldForRefresh = false;
         setFocusedTrack (trackSelectorValue());
+    }
+    else if (timerId == startupFocusTimer)
+    {
+        stopTimer (startupFocusTimer);
+        // Opening the editor keeps the saved chainer selection.
+        if (trackSelectorValue() != focusedTrack)
+            applyFocus (trackSelectorValue(), false);
     }
 }
 

@@ -18,6 +18,7 @@ public:
     static constexpr int numChainers = 3;
     static constexpr int focusTrackOneTimer = 0;
     static constexpr int focusSelectedTrackTimer = 1;
+    static constexpr int startupFocusTimer = 2;
     static constexpr int startupFocusDelayMs = 100;
     static constexpr int focusTrackOneDelayMs = 300;
     static constexpr int refreshFocusDelayMs = 50;

@@ -21,17 +21,23 @@ QoVREL_GridMode_Track_GridSection::QoVREL_GridMode_Track_GridSection (juce::Undo
         setUpBlock (b);
     setUpPageButton();
 
-    juce::Component::SafePointer<QoVREL_GridMode_Track_GridSection> safeThis (this);
-    juce::Timer::callAfterDelay (pageShowDelayMs, [safeThis] {
-        if (safeThis != nullptr)
-            safeThis->showBlockPage();
-    });
+    // An own timer, so a section deleted before it fires leaves nothing pending.
+    startTimer (pageShowTimer, pageShowDelayMs);
 }
 
 QoVREL_GridMode_Track_GridSection::~QoVREL_GridMode_Track_GridSection()
 {
+    stopTimer (pageShowTimer);
     pageAttachment.reset();
     pageButton.setLookAndFeel (nullptr);
+}
+
+void QoVREL_GridMode_Track_GridSection::timerCallback (int timerId)
+{
+    if (timerId != pageShowTimer)
+        return;
+    stopTimer (pageShowTimer);
+    showBlockPage();
 }
 
 void QoVREL_GridMode_Track_GridSection::setUpBlock (int b)

@@ -15,6 +15,7 @@ class QoVREL_GridMode_Track_GridSection : public QoVrel_GuiBase
 {
 public:
     static constexpr int numBlocks = 8;
+    static constexpr int pageShowTimer = 0;
     static constexpr int pageShowDelayMs = 250;
 
     QoVREL_GridMode_Track_GridSection (juce::UndoManager* undoManager, juce::ValueTree mainTree,
@@ -42,6 +43,7 @@ public:
     int getTrackIndex() const noexcept { return trackIndex; }
 
     void handleCommandMessage (int command) override;
+    void timerCallback (int timerId) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
 

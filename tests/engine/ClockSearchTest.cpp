@@ -22,9 +22,9 @@ TEST (ClockSearch, ChainerCountBoundariesMatchSampleBySampleCounts)
         {
             const auto target = ChainerClock::following (count);
             const auto found = clock.firstSampleReaching (timing, target, from);
-            // Walk the samples: the count of a sample is taken at its end.
+            // Walk the samples: the count of a sample is taken at its start.
             juce::int64 s = from;
-            while (clock.countAt (timing.positionAt (s + 1)) < target)
+            while (clock.countAt (timing.reachAt (s)) < target)
                 ++s;
             ASSERT_EQ (found, s) << "run " << run;
             count = target;
@@ -46,7 +46,8 @@ TEST (ClockSearch, BlockStepsMatchSampleBySamplePhases)
         const int size = r.nextInt (8);
         const int speed = r.nextInt (5);
         const double startPhase = r.nextBool() ? 0.0 : r.nextDouble() * 0.3;
-        player.restart (1000, startPhase);
+        const double lead = r.nextBool() ? 0.0 : r.nextDouble();
+        player.restart (1000, startPhase, lead);
         player.clock().setRate (timing.tempo, size, speed, 1000);
 
         GridBlockPlayer::Shape shape;
@@ -59,8 +60,8 @@ TEST (ClockSearch, BlockStepsMatchSampleBySamplePhases)
         const double increment = player.clock().increment();
 
         juce::int64 from = 1000;
-        juce::int64 walked = 1000;      // samples rendered by the walk so far
-        double walkedPhase = startPhase;
+        juce::int64 walked = 1000;      // the sample whose phase walkedPhase is
+        double walkedPhase = startPhase + (lead + BlockTiming::boundaryTolerance) * increment;
         for (int step = 0; step <= size; ++step)
         {
             shape.shiftCurveValue = (float) (r.nextDouble() * 2.0 - 1.0);
@@ -73,14 +74,14 @@ TEST (ClockSearch, BlockStepsMatchSampleBySamplePhases)
             juce::int64 s = from;
             for (;; ++s)
             {
-                while (walked <= s)
+                while (walked < s)
                 {
                     walkedPhase = std::min (walkedPhase + increment, 1.0);
                     ++walked;
                 }
                 const double ph = walkedPhase;
                 const double x = (shape.swing != nullptr ? swing.apply (ph) : ph) + offset;
-                const int slot = std::min ((int) std::floor (x * 15.9995), size);
+                const int slot = std::min ((int) std::floor (x * 16.0), size);
                 if (x >= 0.0 && (last < 0 || slot > last))
                     break;
                 ASSERT_LT (s, 10000000) << "no step found";

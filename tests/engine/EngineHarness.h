@@ -134,7 +134,8 @@ struct Harness
         if (looping && splitAtLoopEnd && hostPosition < loopEnd)
         {
             const double toEnd = (loopEnd - hostPosition) / beatsPerSample();
-            const auto samples = (juce::int64) std::ceil (toEnd - 1.0e-9);
+            // Within a millionth of a sample: the position summed block by block is that close.
+            const auto samples = (juce::int64) std::ceil (toEnd - 1.0e-6);
             if (samples > 0 && samples < n)
                 n = (int) samples;
         }

@@ -25,13 +25,10 @@ std::vector<juce::int64> onSamples (const std::vector<Event>& events)
     return result;
 }
 
-// First sample i whose end (i + 1 samples after the start) has reached `amount` at `perSample`.
+// First sample i whose start (i samples after the origin) has reached `amount` at `perSample`.
 juce::int64 firstSampleReaching (double amount, double perSample)
 {
-    juce::int64 i = 0;
-    while ((double) (i + 1) * perSample < amount)
-        ++i;
-    return i;
+    return (juce::int64) std::ceil (amount / perSample - 1.0e-6);
 }
 
 struct Fixture : public ::testing::Test
@@ -50,15 +47,16 @@ TEST_F (EngineScenario, DefaultChainPlaysFourStepBlocksFromTheStart)
     h.prepare();
     h.play (quarter * 5, fixedBlocks (512));
 
-    // Chain step 0 starts 5 samples after count 0; the steps follow at 1/15.9995 of
-    // the block cycle; gate 50 of a 5512-sample step is 2756 samples. Chain steps
-    // 1 to 3 name blocks 2 to 4, which have no steps on; count 4 (at 4.0003125
-    // quarter notes) plays block 1 again.
+    // Chain step 0 starts 5 samples after count 0; the steps follow every 5512.5
+    // samples (1/16 of the block cycle), each at the first sample at or after its
+    // time; gate 50 of a 5512-sample step is 2756 samples. Chain steps 1 to 3 name
+    // blocks 2 to 4, which have no steps on; count 4 (at 4 quarter notes) plays
+    // block 1 again.
     const std::vector<Event> expected = {
-        on (5, 36), off (2761, 36), on (5517, 36), off (8273, 36),
+        on (5, 36), off (2761, 36), on (5518, 36), off (8274, 36),
         on (11030, 36), off (13786, 36), on (16543, 36), off (19299, 36),
-        on (88211, 36), off (90967, 36), on (93723, 36), off (96479, 36),
-        on (99236, 36), off (101992, 36), on (104749, 36), off (107505, 36),
+        on (88205, 36), off (90961, 36), on (93718, 36), off (96474, 36),
+        on (99230, 36), off (101986, 36), on (104743, 36), off (107499, 36),
     };
     EXPECT_EQ (h.events, expected);
 }
@@ -76,13 +74,13 @@ TEST_F (EngineScenario, EachSpeedSetsTheCountAndBlockLength)
         run.stepsOn (0, 1);
         run.chain (0).speed = speed;
         run.prepare();
-        const double countQuarters = cycleQuarters[speed] / 127.99;
+        const double countQuarters = cycleQuarters[speed] / 128.0;
         run.play ((juce::int64) (countQuarters * quarter * 1.5), fixedBlocks (256));
 
         const double phasePerSample = 0.25 * speedMultiplier[speed] / quarter;
         std::vector<juce::int64> expected;
         for (int step = 0; step < 4; ++step)
-            expected.push_back (5 + (step == 0 ? 0 : firstSampleReaching (step / 15.9995, phasePerSample)));
+            expected.push_back (5 + firstSampleReaching (step / 16.0, phasePerSample));
         expected.push_back (firstSampleReaching (countQuarters, 1.0 / quarter) + 5);
 
         const auto ons = onSamples (run.events);
@@ -229,7 +227,7 @@ TEST_F (EngineScenario, SwingDelaysEverySecondStep)
     const auto ons = onSamples (h.events);
     ASSERT_EQ (ons.size(), 4u);
     // 0.49 of a step late, to within the shaper table's interpolation (1/511 of the cycle).
-    const double stepSamples = quarter * 4 / 15.9995;
+    const double stepSamples = quarter * 4 / 16.0;
     const double tableStep = quarter * 4 / 511.0;
     EXPECT_EQ (ons[0], 5);
     EXPECT_NEAR ((double) ons[1], 5 + 1.49 * stepSamples, tableStep);
@@ -243,7 +241,7 @@ TEST_F (EngineScenario, SwingDelaysEverySecondStep)
     unswung.global.swing = 1.0;
     unswung.prepare();
     unswung.play (quarter, fixedBlocks (512));
-    EXPECT_EQ (onSamples (unswung.events), (std::vector<juce::int64> { 5, 5517, 11030, 16543 }));
+    EXPECT_EQ (onSamples (unswung.events), (std::vector<juce::int64> { 5, 5518, 11030, 16543 }));
 }
 
 TEST_F (EngineScenario, ShiftMovesOneStep)
@@ -254,8 +252,8 @@ TEST_F (EngineScenario, ShiftMovesOneStep)
     h.block (0, 0).shift[0] = 100.0f;    // the first step's shift applies too
     h.prepare();
     h.play (quarter, fixedBlocks (512));
-    // Step 1 waits until the phase reaches 0.03; steps 2 and 3 from their slot starts.
-    EXPECT_EQ (onSamples (h.events), (std::vector<juce::int64> { 5 + 2645, 5 + 8158, 5 + 8379, 16543 }));
+    // Step 1 waits until the phase reaches 0.03 (2646 samples); steps 2 and 3 from their slot starts.
+    EXPECT_EQ (onSamples (h.events), (std::vector<juce::int64> { 5 + 2646, 5 + 8159, 5 + 8379, 16543 }));
 }
 
 TEST_F (EngineScenario, RollPlaysEvenlySpacedHits)
@@ -367,7 +365,7 @@ TEST_F (EngineScenario, PreRollCountsAsStopped)
     const auto ons = onSamples (h.events);
     ASSERT_GE (ons.size(), 2u);
     EXPECT_EQ (ons[0], 11264 + 5);
-    EXPECT_EQ (ons[1], 11025 + 5517);   // where a run started 0.5 earlier plays it
+    EXPECT_EQ (ons[1], 11025 + 5518);   // where a run started 0.5 earlier plays it
 }
 
 TEST_F (EngineScenario, StartInsideACountResumesTheBlock)
@@ -407,7 +405,7 @@ TEST_F (EngineScenario, EditAfterIdlePollsTakesEffectAtTheNextPoll)
     };
 
     const auto unshifted = stepTwoOfBlockThree (fixedBlocks (512), false);
-    EXPECT_EQ (unshifted, 77185);   // count 3 begins 5 samples after quarter 3, its chain step 5 later
+    EXPECT_EQ (unshifted, 77180);   // count 3 begins at quarter 3, its chain step 5 later, step 2 half a quarter on
     for (const auto& [name, sizer] : { std::pair<const char*, BlockSizer> { "1", fixedBlocks (1) },
                                        { "64", fixedBlocks (64) },
                                        { "512", fixedBlocks (512) },

@@ -131,3 +131,68 @@ TEST_F (KeyTriggers, FullChangeListKeepsTheLastValueOfEachParameter)
     EXPECT_EQ (small.back().value, muted ? 1.0f : 0.0f);
     EXPECT_EQ (h.global.mute[0].get(), muted);
 }
+
+namespace
+{
+// Every block of track 1 has its four steps on; snapshot A plays note 36, B note 41.
+// Chainer 1's snapshot B names track snapshot B in every chain step.
+void twoSnapshotPattern (Harness& h)
+{
+    h.global.trackNote[0] = 36.0f;
+    for (int b = 0; b < 8; ++b)
+    {
+        h.stepsOn (0, b, 0);
+        h.stepsOn (0, b, 1);
+        for (int s = 0; s < 8; ++s)
+            h.block (0, b, 1).pitch[(size_t) s] = 5.0f;
+    }
+    for (int k = 0; k < 128; ++k)
+        h.chain (0, 1).stepSnapshot[(size_t) k] = 2;
+}
+} // namespace
+
+TEST (KeySnapshots, NextStepPlaysTheNewSnapshotWhereverTheKeyFallsAgainstThePoll)
+{
+    constexpr int key = 61;
+    const struct { const char* name; int code; } keys[] = {
+        { "track 1 snapshot B", 2 }, { "all tracks snapshot B", 82 }, { "chainer 1 snapshot B", 90 },
+    };
+    // From the start, and after three counts of polls that found nothing to do.
+    const juce::int64 warmUps[] = { 0, 3 * 22050 + 1050 };
+    constexpr int pollInterval = GridModeEngine::pollInterval;
+    for (const auto& k : keys)
+        for (int blockSize : { 64, 256, 512 })
+            for (auto warmUp : warmUps)
+            {
+                const auto firstBlock = (warmUp / pollInterval) * pollInterval;
+                // Four polls span more than a step (5512.5 samples): a key falls just
+                // after a poll and before a step somewhere in here.
+                for (auto keyAt = firstBlock; keyAt < firstBlock + 4 * pollInterval; keyAt += blockSize)
+                {
+                    SCOPED_TRACE (std::string (k.name) + ", blocks of " + std::to_string (blockSize)
+                                  + ", key in the block at " + std::to_string (keyAt));
+                    Harness h;
+                    twoSnapshotPattern (h);
+                    h.keyMaps.gridCodes[(size_t) key] = k.code;
+                    h.keyMaps.gridChanged = true;
+                    h.beforeBlock = [&h, keyAt] (juce::int64 sample)
+                    {
+                        if (sample == keyAt)
+                            h.notesIn.addEvent (juce::MidiMessage::noteOn (1, key, (juce::uint8) 100), 0);
+                    };
+                    h.prepare (blockSize);
+                    h.play (keyAt + 6000, fixedBlocks (blockSize));
+
+                    // Snapshot A before the key, B from the first step at or after its block on.
+                    std::vector<int> notes, expected;
+                    for (const auto& e : h.noteOns())
+                    {
+                        notes.push_back (e.note);
+                        expected.push_back (e.sample < keyAt ? 36 : 41);
+                    }
+                    ASSERT_FALSE (expected.empty());
+                    ASSERT_EQ (expected.back(), 41);
+                    EXPECT_EQ (notes, expected);
+                }
+            }
+}

@@ -36,12 +36,12 @@ TEST (EngineTransport, HostLoopWithoutSplitRestartsInsideTheCount)
 
     // The block from 7.9877 runs past the loop end (count 8 is held back there);
     // the next one starts at 4.0109, 240 samples into count 4, whose step
-    // (block 1) starts at its sample 5; count 5 follows 0.98951 quarter notes later.
+    // (block 1) starts at its sample 5; count 5 follows 21810 samples later.
     const auto ons = firstSteps (h);
     const std::vector<Event> expected = {
-        on (5, 36), on (22056, 37), on (44108, 38), on (66160, 39), on (88211, 36),
-        on (110263, 37), on (132315, 38), on (154367, 39),
-        on (176645, 36), on (198463, 37),
+        on (5, 36), on (22055, 37), on (44105, 38), on (66155, 39), on (88205, 36),
+        on (110255, 37), on (132305, 38), on (154355, 39),
+        on (176645, 36), on (198455, 37),
     };
     ASSERT_GE (ons.size(), expected.size());
     EXPECT_EQ (std::vector<Event> (ons.begin(), ons.begin() + (long) expected.size()), expected);
@@ -58,10 +58,9 @@ TEST (EngineTransport, HostLoopWithSplitTakesTheCountAtTheLoopStart)
     h.play (quarter * 10, fixedBlocks (512));
     const auto ons = firstSteps (h);
     ASSERT_GE (ons.size(), 10u);
-    // At 4.0 the transport is in the last sliver of count 3, which is left out;
-    // count 4 begins 7 samples later.
-    EXPECT_EQ (ons[8], on (176400 + 6 + 5, 36));
-    EXPECT_EQ (ons[9], on (198463, 37));
+    // At 4.0 the transport is at the start of count 4.
+    EXPECT_EQ (ons[8], on (176400 + 5, 36));
+    EXPECT_EQ (ons[9], on (198455, 37));
 }
 
 TEST (EngineTransport, SpeedChangeWaitsForTheNextCountOfTheNewSpeed)
@@ -80,8 +79,8 @@ TEST (EngineTransport, SpeedChangeWaitsForTheNextCountOfTheNewSpeed)
     h.prepare();
     h.play (quarter * 2 + 2000, fixedBlocks (512));
     // At 1.3605 quarter notes x2 is in its count 2: no step then; count 3 (at
-    // 1.50012) gives chain step 3 of the running counter, count 4 (2.00016) the next.
-    const std::vector<Event> expected = { on (5, 36), on (22056, 37), on (33082, 38), on (44108, 39) };
+    // 1.5) gives chain step 3 of the running counter, count 4 (2.0) the next.
+    const std::vector<Event> expected = { on (5, 36), on (22055, 37), on (33080, 38), on (44105, 39) };
     EXPECT_EQ (firstSteps (h), expected);
 }
 
@@ -97,8 +96,8 @@ TEST (EngineTransport, TempoChangeKeepsChainsOnTheHostPosition)
     };
     h.prepare();
     h.play (40000, fixedBlocks (512));
-    // Count 1 begins at 1.0000781 quarter notes, now 44100 samples each.
-    EXPECT_EQ (firstSteps (h), (std::vector<Event> { on (5, 36), on (33083, 37) }));
+    // Count 1 begins at 1.0 quarter notes, half a quarter of 44100 samples after the change.
+    EXPECT_EQ (firstSteps (h), (std::vector<Event> { on (5, 36), on (33080, 37) }));
     EXPECT_EQ (h.global.tempo.get(), 60.0);
 }
 
@@ -130,10 +129,10 @@ TEST (EngineTransport, BackwardRelocationRestartsTheChains)
     h.jumpTo (2.0);
     const auto before = h.events.size();
     h.play (quarter, fixedBlocks (512));
-    // 2.0 is the end of count 1: count 2 (block 3) starts 4 samples later, plus 5.
+    // 2.0 is the start of count 2 (block 3): its chain step 5 samples in.
     const std::vector<Event> after (h.events.begin() + (long) before, h.events.end());
     ASSERT_FALSE (after.empty());
-    EXPECT_EQ (after.front(), on (quarter * 10 + 8, 38));
+    EXPECT_EQ (after.front(), on (quarter * 10 + 5, 38));
 }
 
 TEST (EngineTransport, ForwardJumpAdvancesTheChainByOne)
@@ -205,12 +204,12 @@ TEST (EngineTransport, NoChainStepStartsJustBeforeTheLoopEnd)
     oneNotePerBlock (h);
     h.looping = true;
     h.loopStart = 4.0;
-    h.loopEnd = 8.02;   // count 8 begins at 8.000625, inside the last 0.05 of the loop
+    h.loopEnd = 8.02;   // count 8 begins at 8.0, inside the last 0.05 of the loop
     h.prepare();
     h.play ((juce::int64) (quarter * 8.02) + quarter * 2, fixedBlocks (256));
     const auto ons = h.noteOns();
     ASSERT_GE (ons.size(), 9u);
-    EXPECT_EQ (ons[7], on (154367, 39));                                 // count 7
+    EXPECT_EQ (ons[7], on (154355, 39));                                 // count 7
     EXPECT_EQ (ons[8].note, 36);                                         // after the jump: count 4
     EXPECT_GT (ons[8].sample, (juce::int64) (quarter * 8.02));
 }
@@ -338,4 +337,75 @@ TEST (EngineTransport, PlayHeadBecomesATransportDescription)
     t = QoVREL_MainEngine::transportFrom (&head);
     EXPECT_FALSE (t.hasPosition);        // playing without a position counts as stopped
     EXPECT_EQ (t.bpm, 93.0);
+}
+
+TEST (EngineTransport, StandingTransportRepeatsNothing)
+{
+    // A host at tempo 0 keeps reporting one position while it plays; then it moves on.
+    const struct { juce::int64 before; int blockSize; juce::int64 standing; } cases[] = {
+        { 0, 256, 88200 },
+        { 30000, 512, 44100 },
+        { 30000, 1, 5000 },
+        { 16538, 7, 3000 },   // stands just after a step of the running block
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE ("standing after " + std::to_string (c.before) + " in blocks of " + std::to_string (c.blockSize));
+        constexpr juce::int64 after = quarter * 3;
+        Harness moving, stands;
+        referencePattern (moving);
+        referencePattern (stands);
+        stands.global.tempo = 120.0;   // the tempo the engine knows when the host gives none
+        moving.prepare();
+        stands.prepare();
+        moving.play (c.before + after, fixedBlocks (c.blockSize));
+        stands.play (c.before, fixedBlocks (c.blockSize));
+        stands.bpm = 0.0;
+        stands.play (c.standing, fixedBlocks (c.blockSize));
+        stands.bpm = 120.0;
+        stands.play (after, fixedBlocks (c.blockSize));
+
+        // The first standing block plays as if the host moved; whatever it played
+        // does not come again, and the rest follows once the host moves.
+        std::vector<Event> expected;
+        for (auto e : moving.noteOns())
+        {
+            if (e.sample >= c.before + c.blockSize)
+                e.sample += c.standing;
+            expected.push_back (e);
+        }
+        EXPECT_EQ (stands.noteOns(), expected);
+        stands.stop (256, 256);
+        EXPECT_EQ (stands.engine.getActiveNotes().size(), 0);
+    }
+}
+
+TEST (EngineTransport, RestartInTheLastSliverOfACountPlaysThePendingStep)
+{
+    // 4-step blocks; block b plays note 36 + b.
+    Harness h;
+    h.global.trackNote[0] = 36.0f;
+    for (int b = 0; b < 4; ++b)
+        for (int s = 0; s < 4; ++s)
+        {
+            h.block (0, b).stepOn[(size_t) s] = true;
+            h.block (0, b).pitch[(size_t) s] = (float) b;
+        }
+    h.prepare();
+    // Count 2 (block 3) starts its chain step at 44105; its step 3 is due at 55130.
+    h.play (55030, fixedBlocks (512));
+    ASSERT_EQ (h.noteOns().back(), on (44105 + 5513, 38));
+    h.stop (1024, 512);
+
+    // 6.99 lies in the last 2 % of count 6: no chain step there. The tracks keep
+    // their block, which plays its pending step 100 samples in; count 7 follows
+    // 220.5 samples in, plus 5.
+    const auto restart = h.elapsed;
+    h.jumpTo (6.99);
+    const auto before = h.noteOns().size();
+    h.play (2000, fixedBlocks (512));
+    const auto ons = h.noteOns();
+    ASSERT_GE (ons.size(), before + 2);
+    EXPECT_EQ (ons[before], on (restart + 100, 38));
+    EXPECT_EQ (ons[before + 1], on (restart + 221 + 5, 39));
 }

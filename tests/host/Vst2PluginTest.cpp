@@ -1,6 +1,8 @@
 #include "model/ParameterTable.h"
 #include "vst2harness/Vst2Plugin.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -113,4 +115,66 @@ TEST_F (Vst2File, MidiThruPassesTheInputOnlyWhenOn)
         const std::vector<std::string> expected { "midi 522 B0 01 05", "midi 532 90 3C 64", "midi 542 80 3C 00" };
         EXPECT_EQ (lines, c.passes ? expected : std::vector<std::string> {}) << "thru " << c.thru;
     }
+}
+
+TEST_F (Vst2File, MidiThruPassesOnlyWellFormedEventsInsideTheBlockOfACarelessHost)
+{
+    struct Case { int64_t sample; std::vector<uint8_t> bytes; bool passes; };
+    const Case cases[] = {
+        { 0, { 0xB0, 1, 5 }, true },
+        { 511, { 0x80, 60, 0 }, true },
+        { 512, { 0x90, 61, 100 }, false },
+        { 600, { 0x90, 62, 100 }, false },
+        { 100000, { 0x90, 63, 100 }, false },
+        { INT_MAX, { 0x90, 64, 100 }, false },
+        { -1, { 0x90, 65, 100 }, false },
+        { 20, { 0x90, 0xC8, 100 }, false },
+        { 30, { 0x90, 66, 0xFF }, false },
+        { 40, { 60, 100 }, false },
+        { 50, { 0xF4 }, false },
+        { 60, { 0xC0, 5 }, true },
+    };
+
+    plugin.prepare (48000.0, 512);
+    plugin.setParameter (ParameterTable::midiThruIndex, 1.0f);
+    plugin.carelessHost = true;
+
+    std::vector<Vst2MidiEvent> input, output;
+    std::vector<std::string> expected;
+    for (const auto& c : cases)
+    {
+        input.push_back ({ c.sample, c.bytes });
+        if (c.passes)
+            expected.push_back (Vst2Plugin::formatEvent ({ 512 + c.sample, c.bytes }));
+    }
+    std::sort (expected.begin(), expected.end());
+
+    plugin.process (512, {}, output);
+    plugin.process (512, input, output);
+    plugin.process (512, {}, output);
+
+    std::vector<std::string> lines;
+    for (const auto& e : output)
+        lines.push_back (Vst2Plugin::formatEvent (e));
+    std::sort (lines.begin(), lines.end());
+    EXPECT_EQ (lines, expected);
+}
+
+TEST_F (Vst2File, ANegativeBlockLengthProcessesNothing)
+{
+    plugin.prepare (48000.0, 512);
+    plugin.setParameter (ParameterTable::midiThruIndex, 1.0f);
+    plugin.carelessHost = true;
+
+    std::vector<Vst2MidiEvent> output;
+    plugin.process (-5, { { 0, { 0x90, 60, 100 } } }, output);
+    EXPECT_TRUE (output.empty());
+
+    // The next real block plays on; the events sent with the skipped call come with it.
+    plugin.process (512, { { 3, { 0x80, 60, 0 } } }, output);
+    std::vector<std::string> lines;
+    for (const auto& e : output)
+        lines.push_back (Vst2Plugin::formatEvent (e));
+    EXPECT_EQ (lines, (std::vector<std::string> { "midi 0 90 3C 64", "midi 3 80 3C 00" }));
+    EXPECT_EQ (plugin.getNonSilentBlocks(), 0);
 }

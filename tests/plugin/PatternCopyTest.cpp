@@ -1,5 +1,6 @@
 #include "tests/plugin/support/ProcessorFixture.h"
 #include "model/PatternTree.h"
+#include <functional>
 
 namespace
 {
@@ -180,6 +181,88 @@ TEST_F (PatternCopyTest, MissingSourceNodeLeavesTheDestinationNodeAlone)
     auto sameTrackDestination = node (1, 2).createCopy();
     processor->copyTrackSnapshot (0, 0, 7, 1);
     EXPECT_TRUE (node (1, 2).isEquivalentTo (sameTrackDestination));
+}
+
+TEST_F (PatternCopyTest, AMissingNodeCopiesNothingIntoTheModelEither)
+{
+    // Every field of a destination record, to see whether a copy touched it.
+    const auto gridRecord = [this] (int track, int snapshot)
+    {
+        const auto& record = processor->gridData.tracks[(size_t) track].snapshots[(size_t) snapshot];
+        std::vector<float> values { (float) record.masterChainer.get() };
+        for (const auto& b : record.blocks)
+        {
+            values.push_back ((float) b.direction.get());
+            values.push_back ((float) b.size.get());
+            for (size_t k = 0; k < 8; ++k)
+                values.insert (values.end(), { (float) b.stepOn[k].get(), b.velocity[k].get(), b.gate[k].get(),
+                                               b.pitch[k].get(), b.probability[k].get(), b.shift[k].get(),
+                                               (float) b.roll[k].get() });
+        }
+        return values;
+    };
+    const auto chainerRecord = [this] (int chainer, int snapshot)
+    {
+        const auto& record = processor->chainerData.units[(size_t) chainer].snapshots[(size_t) snapshot];
+        std::vector<float> values { (float) record.direction.get(), (float) record.size.get(), (float) record.speed.get() };
+        for (size_t l = 0; l < ChainerSnapshot::numChainSteps; ++l)
+            values.insert (values.end(), { (float) record.stepBlock[l].get(), (float) record.stepSnapshot[l].get() });
+        return values;
+    };
+    const auto removeGridNode = [this] (int track, int snapshot)
+    {
+        auto trackNode = processor->mainTree.getChildWithName ("tk" + juce::String (track) + "te");
+        trackNode.removeChild (node (track, snapshot), nullptr);
+    };
+    const auto removeChainerNode = [this] (int chainer, int snapshot)
+    {
+        auto unit = processor->mainTree.getChildWithName ("cte").getChildWithName ("tk" + juce::String (chainer) + "te");
+        unit.removeChild (PatternTree::findChainerSnapshot (processor->mainTree, chainer, snapshot), nullptr);
+    };
+
+    // Which node goes (1-based, as in the tree), the copy (0-based), and the
+    // destination record that must stay as it was.
+    struct Case
+    {
+        const char* what;
+        std::function<void()> removeNode, copy;
+        std::function<std::vector<float>()> destination;
+    };
+    const Case cases[] = {
+        { "block, source node missing", [&] { removeGridNode (1, 1); },
+          [this] { processor->copyGridBlock (0, 1, 0, 0); }, [&] { return gridRecord (1, 0); } },
+        { "block, destination node missing", [&] { removeGridNode (2, 1); },
+          [this] { processor->copyGridBlock (0, 1, 0, 0); }, [&] { return gridRecord (1, 0); } },
+        { "snapshot across tracks, source node missing", [&] { removeGridNode (1, 1); },
+          [this] { processor->copyTrackSnapshot (0, 2, 0, 1); }, [&] { return gridRecord (2, 1); } },
+        { "snapshot within a track, source node missing", [&] { removeGridNode (1, 1); },
+          [this] { processor->copyTrackSnapshot (0, 0, 0, 3); }, [&] { return gridRecord (0, 3); } },
+        { "snapshot within a track, destination node missing", [&] { removeGridNode (1, 4); },
+          [this] { processor->copyTrackSnapshot (0, 0, 0, 3); }, [&] { return gridRecord (0, 3); } },
+        { "chainer snapshot, source node missing", [&] { removeChainerNode (1, 1); },
+          [this] { processor->copyChainerSnapshot (0, 2, 0, 5); }, [&] { return chainerRecord (2, 5); } },
+        { "chainer snapshot, destination node missing", [&] { removeChainerNode (3, 6); },
+          [this] { processor->copyChainerSnapshot (0, 2, 0, 5); }, [&] { return chainerRecord (2, 5); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        processor = std::make_unique<ProcessorWithRecordingEditor>();
+        // Sources that differ from every destination, in the model and in the tree.
+        editSourceBlock();
+        setPlain ("chner1_spd", 4.0f);
+        setPlain ("chner1_size", 60.0f);
+        ASSERT_NE (modelBlock (0, 0, 0).direction.get(), modelBlock (1, 0, 0).direction.get());
+
+        c.removeNode();
+        const auto treeBefore = processor->mainTree.createCopy();
+        const auto before = c.destination();
+
+        c.copy();
+        EXPECT_EQ (c.destination(), before) << "the played pattern changed without the tree";
+        EXPECT_TRUE (processor->mainTree.isEquivalentTo (treeBefore));
+    }
 }
 
 TEST_F (PatternCopyTest, ChainerSnapshotCopyCarriesEveryValueWithoutSpeedChange)

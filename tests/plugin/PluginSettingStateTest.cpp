@@ -1,9 +1,17 @@
 #include "plugin/PluginSettingState.h"
 #include "tests/plugin/support/PluginTestSupport.h"
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace
 {
+    juce::MemoryBlock fileBytes (const juce::File& file)
+    {
+        juce::MemoryBlock bytes;
+        file.loadFileAsData (bytes);
+        return bytes;
+    }
+
     juce::StringArray expectedKeyOrder()
     {
         juce::StringArray keys { "presetLocation", "window_width", "window_height", "window_scalefactor", "resize_rightcorner" };
@@ -167,6 +175,51 @@ TEST_F (SettingsFileTest, DamagedFileGivesDefaultsAndIsNotOverwrittenAtStartUp)
     }
 
     EXPECT_EQ (sandbox.settingsFile().loadFileAsString(), garbage);
+}
+
+TEST_F (SettingsFileTest, ARejectedFileIsKeptBesideItBeforeDefaultsReplaceIt)
+{
+    const auto kept = [this] (const char* suffix) { return sandbox.folder().getChildFile (juce::String ("QO-VREL free.ini") + suffix); };
+    const auto text = [] (const char* t) { return juce::MemoryBlock (t, std::strlen (t)); };
+    const unsigned char binary[] = { 0x00, 0xff, 0x3c, 0x50, 0x52, 0x4f, 0x50, 0x01 };
+    struct Case { const char* what; juce::MemoryBlock bytes; };
+    const Case cases[] = {
+        { "cut off in the middle", text ("<PROPERTIES><VALUE name=\"midimapgrid8\" val=\"swing\"/><VALUE name=") },
+        { "another root element", text ("<SETTINGS><VALUE name=\"key60\" val=\"9\"/></SETTINGS>") },
+        { "not text at all", { binary, sizeof (binary) } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        for (auto& f : sandbox.folder().findChildFiles (juce::File::findFiles, false))
+            f.deleteFile();
+        // An older copy from an earlier bad start stays as it is.
+        kept (".bad").replaceWithText ("older copy");
+        sandbox.settingsFile().replaceWithData (c.bytes.getData(), c.bytes.getSize());
+
+        PluginSettingState state;
+        state.loadSettings();
+        EXPECT_EQ (fileBytes (sandbox.settingsFile()), c.bytes) << "reading alone keeps the file";
+        EXPECT_FALSE (kept (".bad2").exists());
+
+        state.saveSettings();
+        EXPECT_EQ (kept (".bad").loadFileAsString(), "older copy");
+        EXPECT_EQ (fileBytes (kept (".bad2")), c.bytes);
+        EXPECT_EQ (sandbox.readValue ("window_scalefactor"), "1.0") << "the defaults took the file's place";
+
+        state.setWindowScaleFactor (2.0f);
+        EXPECT_FALSE (kept (".bad3").exists()) << "one copy per rejected read";
+    }
+}
+
+TEST_F (SettingsFileTest, AReadableFileGetsNoCopy)
+{
+    sandbox.writeSettings ({});
+    PluginSettingState state;
+    state.loadSettings();
+    state.saveSettings();
+    EXPECT_EQ (sandbox.folder().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
 TEST_F (SettingsFileTest, UnreadableFileGivesDefaultsAndSavingDoesNotFailLoudly)

@@ -33,7 +33,7 @@ bool parseOptions (int argc, char** argv, Options& options, juce::String& error)
 {
     for (int i = 1; i < argc; ++i)
     {
-        const juce::String arg (juce::CharPointer_UTF8 (argv[i]));
+        const juce::String arg { juce::CharPointer_UTF8 (argv[i]) };
         const auto value = [&] (juce::String& target)
         {
             if (i + 1 >= argc)

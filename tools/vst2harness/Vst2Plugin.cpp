@@ -244,7 +244,7 @@ void Vst2Plugin::prepare (double newSampleRate, int maximumBlockSize)
 
 void Vst2Plugin::process (int numSamples, const std::vector<Vst2MidiEvent>& input, std::vector<Vst2MidiEvent>& output)
 {
-    if (effect == nullptr || numSamples <= 0)
+    if (effect == nullptr || (numSamples <= 0 && ! carelessHost))
         return;
     if (! resumed || numSamples > blockSize)
         prepare (sampleRate, std::max (numSamples, blockSize));
@@ -257,7 +257,8 @@ void Vst2Plugin::process (int numSamples, const std::vector<Vst2MidiEvent>& inpu
     for (size_t i = 0; i < input.size(); ++i)
     {
         const auto& in = input[i];
-        if (in.bytes.empty() || in.bytes.size() > 4 || in.sample < 0 || in.sample >= numSamples)
+        const bool insideBlock = in.sample >= 0 && in.sample < numSamples;
+        if (in.bytes.empty() || in.bytes.size() > 4 || ! (insideBlock || carelessHost))
             continue;
         auto& e = midiEvents[i];
         e = {};
@@ -288,12 +289,14 @@ void Vst2Plugin::process (int numSamples, const std::vector<Vst2MidiEvent>& inpu
     eventSink = nullptr;
 
     bool silent = true;
-    for (int ch = 0; ch < effect->numOutputs && silent; ++ch)
+    for (int ch = 0; ch < effect->numOutputs && silent && numSamples > 0; ++ch)
         silent = std::all_of (channels[(size_t) ch].begin(), channels[(size_t) ch].begin() + numSamples,
                               [] (float s) { return s == 0.0f; });
     if (! silent)
         ++nonSilentBlocks;
 
+    if (numSamples <= 0)
+        return;
     samplesProcessed += numSamples;
     transport.advance (numSamples);
 }

@@ -64,6 +64,11 @@ public:
     // One processReplacing call with `input` at offsets inside the block;
     // appends the MIDI the plug-in sent during it to `output`.
     void process (int numSamples, const std::vector<Vst2MidiEvent>& input, std::vector<Vst2MidiEvent>& output);
+
+    // Off, the harness sends what a careful host sends: events inside the
+    // block and frame counts above 0. On, it sends events and frame counts as
+    // given, the way a careless host does, to test the plug-in's guards.
+    bool carelessHost = false;
     // Blocks whose audio output was not all zeros.
     int getNonSilentBlocks() const noexcept { return nonSilentBlocks; }
     int64_t getSamplesProcessed() const noexcept { return samplesProcessed; }

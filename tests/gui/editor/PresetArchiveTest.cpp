@@ -2,6 +2,8 @@
 #include "gui/editor/PresetArchive.h"
 #include "gui/editor/QoOverWritePresetWndw.h"
 #include "support/GuiTestSupport.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -225,6 +227,101 @@ INSTANTIATE_TEST_SUITE_P (
                         } },
         MalformedCase { "aFolder", [] (const juce::File& f) { f.createDirectory(); } }),
     [] (const auto& info) { return std::string (info.param.what); });
+
+// Save over the current preset lands in the user's real file and leaves its
+// links and permissions as they were.
+TEST_F (PresetArchives, SaveWritesThroughLinksAndKeepsPermissions)
+{
+    const auto linkTarget = [] (const juce::File& link)
+    {
+        char text[4096] = {};
+        const auto length = readlink (link.getFullPathName().toRawUTF8(), text, sizeof (text) - 1);
+        return length < 0 ? juce::String() : juce::String::fromUTF8 (text, (int) length);
+    };
+    const auto modeOf = [] (const juce::File& file)
+    {
+        struct stat info;
+        return stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 07777) : -1;
+    };
+
+    struct Case
+    {
+        const char* what;
+        const char* current;                                            // the path Save is given
+        std::vector<std::pair<const char*, const char*>> links;          // link, what it points to
+        int mode;
+    };
+    const Case cases[] = {
+        { "a link to a file in another folder", "Bass.zip", { { "Bass.zip", "store/Bass.zip" } }, 0644 },
+        { "a chain of links", "Lead.zip", { { "Lead.zip", "Lead link.zip" }, { "Lead link.zip", "store/Lead.zip" } }, 0644 },
+        { "a private file", "store/Pad.zip", {}, 0600 },
+        { "a private file behind a link", "Keys.zip", { { "Keys.zip", "store/Keys.zip" } }, 0600 },
+        { "a group-readable file", "store/Arp.zip", {}, 0640 },
+    };
+
+    openEditor();
+    float swing = 0.0f;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto current = presets.getChildFile (c.current);
+        const auto real = presets.getChildFile ("store").getChildFile (current.getFileName());
+        writeArchive ("store/" + current.getFileName(), "old");
+        ASSERT_EQ (chmod (real.getFullPathName().toRawUTF8(), (mode_t) c.mode), 0);
+        for (const auto& [link, target] : c.links)
+            ASSERT_EQ (symlink (target, presets.getChildFile (link).getFullPathName().toRawUTF8()), 0);
+        const auto filesBefore = presets.findChildFiles (juce::File::findFilesAndDirectories, true).size();
+
+        swing += 0.15f;
+        setPlain (*processor, "swing", swing);
+        processor->setCurrentPresetFile (current.getFullPathName());
+        editor->savePreset (false);
+
+        for (const auto& [link, target] : c.links)
+            EXPECT_EQ (linkTarget (presets.getChildFile (link)), target) << link << " stays a link";
+        EXPECT_EQ (modeOf (real), c.mode);
+        EXPECT_EQ (presets.findChildFiles (juce::File::findFilesAndDirectories, true).size(), filesBefore)
+            << "nothing written beside";
+
+        setPlain (*processor, "swing", -1.0f);
+        ASSERT_TRUE (editor->loadPresetFile (real));
+        EXPECT_NEAR (plain (*processor, "swing"), swing, 1.0e-6f) << "the real file holds the saved state";
+    }
+}
+
+TEST_F (PresetArchives, ALinkLoopIsNotWrittenOver)
+{
+    const auto a = presets.getChildFile ("A.zip"), b = presets.getChildFile ("B.zip");
+    ASSERT_EQ (symlink ("B.zip", a.getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (symlink ("A.zip", b.getFullPathName().toRawUTF8()), 0);
+    auto state = processor->createStateXml();
+
+    EXPECT_FALSE (PresetArchive::write (*state, "A.qovrel", a));
+    EXPECT_TRUE (a.isSymbolicLink());
+    EXPECT_TRUE (b.isSymbolicLink());
+    EXPECT_EQ (presets.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
+}
+
+TEST_F (PresetArchives, OnlyAnExactZipNameLoads)
+{
+    const auto current = writeArchive ("Current.zip", "Current");
+    processor->setCurrentPresetFile (current.getFullPathName());
+    setPlain (*processor, "swing", 0.5f);
+    for (const auto* name : { "D.ZIP", "E.Zip", "F.zIP" })
+        writeArchive (name, name);
+    setPlain (*processor, "swing", 0.0f);
+    openEditor();
+    const auto before = processor->getStateXmlText();
+
+    for (const auto* name : { "D.ZIP", "E.Zip", "F.zIP" })
+    {
+        const auto file = presets.getChildFile (name);
+        EXPECT_FALSE (editor->loadPresetFile (file)) << name;
+        editor->filesDropped ({ file.getFullPathName() }, 0, 0);
+    }
+    EXPECT_EQ (processor->getStateXmlText(), before);
+    EXPECT_EQ (processor->currentPresetFile, current.getFullPathName());
+}
 
 TEST_F (PresetArchives, SavingTwiceGivesTheSameLength)
 {

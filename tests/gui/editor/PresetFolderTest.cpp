@@ -39,7 +39,7 @@ protected:
         root = juce::File::getSpecialLocation (juce::File::tempDirectory)
                    .getChildFile ("qovrel-presets-" + juce::Uuid().toString());
         for (auto* name : { "z.zip", "C.zip", "b/b1.zip", "A/a2.zip", "A/A1.zip", "A/deep/d.zip", ".hidden.zip",
-                            ".hiddenfolder/h.zip", "notes.txt", "b/readme" })
+                            ".hiddenfolder/h.zip", "notes.txt", "b/readme", "D.ZIP", "A/E.Zip" })
             touch (root.getChildFile (name));
         root.getChildFile ("empty").createDirectory();
     }
