@@ -15,7 +15,9 @@ public:
     // the cost does not grow with the number of host blocks and edits take effect
     // at the same sample whatever the block length. A poll with no model edit
     // since the last one is skipped: it would change nothing. A chain step's
-    // direction and size, and a step's own values, are read when it plays.
+    // direction and size, and a step's own values, are read when it plays. A key
+    // that switches a snapshot acts in its own block: the players read the models
+    // again at that block's start (requestPoll).
     static constexpr int pollInterval = 2048;
 
     GridModeEngine();

@@ -53,36 +53,6 @@ std::string describe (const GridRun& r)
          + std::to_string ((int) r.sampleRate) + " Hz, blocks of " + std::to_string (r.blockSize);
 }
 
-// Plays `counts` counts from position 0 and checks every note-on of both tracks.
-void expectNotesOnTheGrid (const GridRun& r)
-{
-    SCOPED_TRACE (describe (r));
-    Harness h;
-    h.bpm = r.bpm;
-    h.sampleRate = r.sampleRate;
-    gridPattern (h, r.speed);
-    h.prepare (r.blockSize);
-    const double count = countQuarters[r.speed] * 60.0 / r.bpm * r.sampleRate;   // samples
-    h.play ((juce::int64) std::floor (count * r.counts), fixedBlocks (r.blockSize));
-
-    const auto singles = onsOf (h, singleNote);
-    ASSERT_EQ ((int) singles.size(), r.counts);
-    for (int k = 0; k < r.counts; ++k)
-    {
-        const double late = (double) singles[(size_t) k] - k * count;
-        ASSERT_TRUE (late >= 4.0 && late <= 6.0) << "count " << k << " is " << late << " samples after its start";
-    }
-
-    const auto eighths = onsOf (h, eighthNote);
-    ASSERT_EQ ((int) eighths.size(), 8 * r.counts);
-    for (int i = 0; i < 8 * r.counts; ++i)
-    {
-        const double exact = (i / 8) * count + (i % 8) * count / 8.0 + 5.0;
-        const double off = (double) eighths[(size_t) i] - exact;
-        ASSERT_LE (std::abs (off), 1.0) << "count " << i / 8 << " step " << i % 8 << " is " << off << " samples off";
-    }
-}
-
 // The grid of a stretch of steady transport: its first sample and the host's position there.
 struct GridOrigin
 {
@@ -99,13 +69,15 @@ struct GridOrigin
     }
 };
 
-// Every count that begins at or after the origin and ends before `end` plays on its exact grid.
-void expectOnGridFrom (const Harness& h, const GridOrigin& o, juce::int64 end)
+// Every count that begins at or after the origin and ends by `end` plays on its exact grid.
+void expectOnGridFrom (const Harness& h, const GridOrigin& o, juce::int64 end, int expectedCounts = -1)
 {
     const double count = o.countLength();
     const double first = o.firstCountStart();
     const int counts = (int) std::floor (((double) end - first) / count);
     ASSERT_GT (counts, 0);
+    if (expectedCounts >= 0)
+        ASSERT_EQ (counts, expectedCounts);
     auto inWindow = [&] (int note)
     {
         std::vector<juce::int64> result;
@@ -120,15 +92,29 @@ void expectOnGridFrom (const Harness& h, const GridOrigin& o, juce::int64 end)
     for (int k = 0; k < counts; ++k)
     {
         const double late = (double) singles[(size_t) k] - (first + k * count);
-        EXPECT_TRUE (late >= 4.0 && late <= 6.0) << "count " << k << " is " << late << " samples after its start";
+        ASSERT_TRUE (late >= 4.0 && late <= 6.0) << "count " << k << " is " << late << " samples after its start";
     }
     const auto eighths = inWindow (eighthNote);
     ASSERT_EQ ((int) eighths.size(), 8 * counts);
     for (int i = 0; i < 8 * counts; ++i)
     {
         const double off = (double) eighths[(size_t) i] - (first + (i / 8) * count + (i % 8) * count / 8.0 + 5.0);
-        EXPECT_LE (std::abs (off), 1.0) << "count " << i / 8 << " step " << i % 8 << " is " << off << " samples off";
+        ASSERT_LE (std::abs (off), 1.0) << "count " << i / 8 << " step " << i % 8 << " is " << off << " samples off";
     }
+}
+
+// Plays `counts` counts from position 0 and checks every note-on of both tracks.
+void expectNotesOnTheGrid (const GridRun& r)
+{
+    SCOPED_TRACE (describe (r));
+    Harness h;
+    h.bpm = r.bpm;
+    h.sampleRate = r.sampleRate;
+    gridPattern (h, r.speed);
+    h.prepare (r.blockSize);
+    const GridOrigin origin { 0, 0.0, r.bpm, r.sampleRate, r.speed };
+    h.play ((juce::int64) std::ceil (origin.countLength() * r.counts), fixedBlocks (r.blockSize));
+    expectOnGridFrom (h, origin, h.elapsed, r.counts);
 }
 
 class GridTiming : public ::testing::TestWithParam<std::tuple<int, int>>
