@@ -1,7 +1,9 @@
 #include "model/PatternTree.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/QovrelAudioProcessor.h"
+#include "tests/support/HostileXml.h"
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 // Time of one state save (getStateInformation) and one load
 // (setStateInformation) through the processor, for the default pattern and
@@ -72,6 +74,39 @@ void load (benchmark::State& state, bool drums)
     state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) block.getSize());
 }
 
+long peakMemoryKilobytes()
+{
+    rusage usage {};
+    getrusage (RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The large hostile documents of the reader tests, through the host's call:
+// time per load, and the process's peak memory after them.
+void loadHostile (benchmark::State& state)
+{
+    const auto cases = HostileXml::stateCases();
+    const auto& c = cases[(size_t) state.range (0)];
+    Rig rig (false);
+
+    const auto blob = HostileXml::container (c.make());
+
+    for (auto _ : state)
+        rig.processor->setStateInformation (blob.getData(), (int) blob.getSize());
+
+    state.SetLabel (c.name);
+    state.counters["input_kB"] = (double) blob.getSize() / 1024.0;
+    state.counters["peak_rss_MB"] = (double) peakMemoryKilobytes() / 1024.0;
+}
+
+void hostileCases (benchmark::internal::Benchmark* benchmark)
+{
+    const auto cases = HostileXml::stateCases();
+    for (size_t i = 0; i < cases.size(); ++i)
+        if (cases[i].large)
+            benchmark->Arg ((int64_t) i);
+}
+
 void saveDefaultPattern (benchmark::State& state) { save (state, false); }
 void loadDefaultPattern (benchmark::State& state) { load (state, false); }
 void saveDrumPattern (benchmark::State& state)    { save (state, true); }
@@ -82,3 +117,4 @@ BENCHMARK (saveDefaultPattern)->Unit (benchmark::kMillisecond)->Repetitions (9)-
 BENCHMARK (loadDefaultPattern)->Unit (benchmark::kMillisecond)->Repetitions (9)->ReportAggregatesOnly (true);
 BENCHMARK (saveDrumPattern)->Unit (benchmark::kMillisecond)->Repetitions (9)->ReportAggregatesOnly (true);
 BENCHMARK (loadDrumPattern)->Unit (benchmark::kMillisecond)->Repetitions (9)->ReportAggregatesOnly (true);
+BENCHMARK (loadHostile)->Apply (hostileCases)->Unit (benchmark::kMillisecond);

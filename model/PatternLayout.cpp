@@ -85,3 +85,9 @@ void PatternLayout::readValues (const juce::ValueTree& node, const Node& layout,
         values[i] = value != nullptr ? *value : juce::var();
     }
 }
+
+void PatternLayout::writeValues (juce::XmlElement& element, const Node& layout, const std::vector<juce::var>& values)
+{
+    for (size_t i = 0; i < layout.properties.size(); ++i)
+        element.setAttribute (layout.properties[i].name, values[i].toString());
+}

@@ -48,6 +48,9 @@ public:
     // Fetches the values of a node in layout order; a missing property is void.
     static void readValues (const juce::ValueTree& node, const Node& layout, std::vector<juce::var>& values);
 
+    // Sets values in layout order as attributes: replaced in place, or appended.
+    static void writeValues (juce::XmlElement& element, const Node& layout, const std::vector<juce::var>& values);
+
 private:
     PatternLayout();
     static Node describe (const juce::ValueTree& tree);

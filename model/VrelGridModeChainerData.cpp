@@ -142,11 +142,10 @@ void VrelGridModeChainerData::writeToXml (juce::XmlElement& patternXml) const
             if (element == nullptr)
                 continue;
 
-            const auto& properties = chainerLayouts[(size_t) n - 1].children[(size_t) s - 1].properties;
-            values.resize (properties.size());
+            const auto& snapshotLayout = chainerLayouts[(size_t) n - 1].children[(size_t) s - 1];
+            values.resize (snapshotLayout.properties.size());
             writeSnapshotValues (n, s, values.data());
-            for (size_t i = 0; i < properties.size(); ++i)
-                element->setAttribute (properties[i].name, values[i].toString());
+            PatternLayout::writeValues (*element, snapshotLayout, values);
         }
     }
 }

@@ -213,11 +213,10 @@ void VrelGridModeData::writeToXml (juce::XmlElement& patternXml) const
             if (element == nullptr)
                 continue;
 
-            const auto& properties = layout.children[(size_t) t - 1].children[(size_t) s - 1].properties;
-            values.resize (properties.size());
+            const auto& snapshotLayout = layout.children[(size_t) t - 1].children[(size_t) s - 1];
+            values.resize (snapshotLayout.properties.size());
             writeSnapshotValues (t, s, values.data());
-            for (size_t i = 0; i < properties.size(); ++i)
-                element->setAttribute (properties[i].name, values[i].toString());
+            PatternLayout::writeValues (*element, snapshotLayout, values);
         }
     }
 }

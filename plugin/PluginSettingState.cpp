@@ -1,4 +1,5 @@
 #include "plugin/PluginSettingState.h"
+#include "plugin/XmlGate.h"
 
 namespace
 {
@@ -107,9 +108,41 @@ float PluginSettingState::clampScale (double scale)
     return (float) juce::jlimit ((double) minScale, (double) maxScale, scale);
 }
 
+XmlLimits PluginSettingState::settingsFileLimits()
+{
+    // presetLocation, window size, scale and corner, two controller tables,
+    // two preset folders, two key maps and the key-map folder.
+    constexpr int numSettingsKeys = 5 + 2 * CcMapTable::numControllers + 2 + 2 * numKeys + 1;
+    XmlLimits limits;
+    limits.maxDepth = 2;
+    limits.maxElements = 2 * (1 + numSettingsKeys);
+    limits.maxBytes = 4 * 1024 * 1024;
+    return limits;
+}
+
+bool PluginSettingState::fileIsReadable (const juce::File& file)
+{
+    // JUCE's properties file parses the file recursively: it sees only a file
+    // that passed the gate. A missing or empty file is simply no settings.
+    if (! file.existsAsFile() || file.getSize() == 0)
+        return true;
+
+    const auto limits = settingsFileLimits();
+    if (file.getSize() > (juce::int64) limits.maxBytes)
+        return false;
+
+    juce::MemoryBlock text;
+    return file.loadFileAsData (text) && XmlGate::admits (static_cast<const char*> (text.getData()), text.getSize(), limits);
+}
+
 void PluginSettingState::loadSettings()
 {
     settings.setStorageParameters (makeSettingsOptions());
+
+    settingsFileRefused = ! fileIsReadable (makeSettingsOptions().getDefaultFile());
+    if (settingsFileRefused)
+        return;
+
     auto* file = settings.getUserSettings();
     if (file == nullptr)
         return;
@@ -159,6 +192,10 @@ void PluginSettingState::readKeyMaps (juce::PropertiesFile& file)
 
 void PluginSettingState::saveSettings()
 {
+    // A file that is not ours is left exactly as it is.
+    if (settingsFileRefused)
+        return;
+
     auto* file = settings.getUserSettings();
     if (file == nullptr)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugin/CcMapTable.h"
+#include "plugin/XmlLimits.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <juce_data_structures/juce_data_structures.h>
 #include <atomic>
@@ -29,6 +30,14 @@ public:
 
     void loadSettings();
     void saveSettings();
+
+    // The settings file's own depth (PROPERTIES, VALUE), one element per key
+    // with room for as many again, and a text far above a real one.
+    static XmlLimits settingsFileLimits();
+
+    // True when the file on disk is not one the plug-in wrote (deeper, larger
+    // or not XML as ours is): it is neither read nor written over.
+    bool isSettingsFileRefused() const noexcept { return settingsFileRefused; }
 
     // Opens the folder chooser; the chosen folder becomes the preset location.
     void choosePresetFolder();
@@ -83,6 +92,9 @@ private:
     void writeControllerTable (juce::PropertiesFile& file, const juce::String& prefix, const CcMapTable& table);
     void readKeyMaps (juce::PropertiesFile& file);
     static float clampScale (double scale);
+    static bool fileIsReadable (const juce::File& file);
+
+    bool settingsFileRefused = false;
 
     JUCE_DECLARE_NON_COPYABLE (PluginSettingState)
 };

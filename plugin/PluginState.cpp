@@ -57,39 +57,31 @@ std::vector<StateWriter::NodeValues> PluginState::modelValues() const
 {
     // The nodes the models write into: the first of each type, as in the XML copy.
     const auto& layout = PatternLayout::get().mainTree;
-    const auto chainerIndex = layout.findChild ("cte");
-    const auto chainers = processor.mainTree.getChildWithName (layout.children[(size_t) chainerIndex].type);
+    const auto& chainerLayout = layout.children[(size_t) layout.findChild ("cte")];
     std::vector<StateWriter::NodeValues> list;
 
-    for (int t = 1; t <= PatternTree::numTracks; ++t)
+    const auto addSnapshots = [&list] (const juce::ValueTree& parent, const PatternLayout::Node& unitLayout, auto&& write)
     {
-        const auto& trackLayout = layout.children[(size_t) t - 1];
-        const auto track = processor.mainTree.getChildWithName (trackLayout.type);
-        for (int s = 1; s <= PatternTree::numSnapshots && track.isValid(); ++s)
-        {
-            const auto& snapshotLayout = trackLayout.children[(size_t) s - 1];
-            StateWriter::NodeValues entry { track.getChildWithName (snapshotLayout.type), &snapshotLayout, {} };
-            entry.values.resize (snapshotLayout.properties.size());
-            processor.gridData.writeSnapshotValues (t, s, entry.values.data());
-            if (entry.node.isValid())
-                list.push_back (std::move (entry));
-        }
-    }
-
-    for (int n = 1; n <= PatternTree::numChainers; ++n)
-    {
-        const auto& unitLayout = layout.children[(size_t) chainerIndex].children[(size_t) n - 1];
-        const auto unit = chainers.getChildWithName (unitLayout.type);
+        const auto unit = parent.getChildWithName (unitLayout.type);
         for (int s = 1; s <= PatternTree::numSnapshots && unit.isValid(); ++s)
         {
             const auto& snapshotLayout = unitLayout.children[(size_t) s - 1];
             StateWriter::NodeValues entry { unit.getChildWithName (snapshotLayout.type), &snapshotLayout, {} };
             entry.values.resize (snapshotLayout.properties.size());
-            processor.chainerData.writeSnapshotValues (n, s, entry.values.data());
+            write (s, entry.values.data());
             if (entry.node.isValid())
                 list.push_back (std::move (entry));
         }
-    }
+    };
+
+    for (int t = 1; t <= PatternTree::numTracks; ++t)
+        addSnapshots (processor.mainTree, layout.children[(size_t) t - 1],
+                      [&] (int s, juce::var* values) { processor.gridData.writeSnapshotValues (t, s, values); });
+
+    const auto chainers = processor.mainTree.getChildWithName (chainerLayout.type);
+    for (int n = 1; n <= PatternTree::numChainers; ++n)
+        addSnapshots (chainers, chainerLayout.children[(size_t) n - 1],
+                      [&] (int s, juce::var* values) { processor.chainerData.writeSnapshotValues (n, s, values); });
 
     return list;
 }

@@ -124,25 +124,23 @@ void StateWriter::writeProperties (const juce::ValueTree& node, const NodeValues
     for (int i = 0; i < node.getNumProperties(); ++i)
     {
         const auto name = node.getPropertyName (i);
-        const auto& value = node[name];
 
-        // A binary value is written the way ValueTree::createXml writes it.
-        if (const auto* block = value.getBinaryData())
-        {
-            writeAttribute ("base64:" + name.toString(), block->toBase64Encoding());
-            continue;
-        }
-
+        // A model's value replaces the node's own in place; it is taken without
+        // looking the node's value up, which would cost a search per property.
         const auto position = replacement != nullptr ? findPosition (*replacement->layout, name, i) : -1;
         if (position >= 0 && ! used[(size_t) position])
         {
             used[(size_t) position] = true;
             writeAttribute (name.toString(), replacement->values[(size_t) position]);
+            continue;
         }
+
+        // A binary value is written the way ValueTree::createXml writes it.
+        const auto& value = node[name];
+        if (const auto* block = value.getBinaryData())
+            writeAttribute ("base64:" + name.toString(), block->toBase64Encoding());
         else
-        {
             writeAttribute (name.toString(), value);
-        }
     }
 
     if (replacement == nullptr)

@@ -1,4 +1,6 @@
 #include "gui/editor/PresetArchive.h"
+#include "plugin/StateReader.h"
+#include "plugin/XmlGate.h"
 #include <cstdio>
 
 namespace
@@ -73,5 +75,6 @@ std::unique_ptr<juce::XmlElement> PresetArchive::readState (const juce::File& ar
     auto text = readFirstEntryText (archive);
     if (text == nullptr)
         return nullptr;
-    return juce::XmlDocument::parse (*text);
+    // An entry deeper or larger than any state never reaches the parser.
+    return XmlGate::parse (*text, StateReader::limits());
 }
