@@ -237,9 +237,20 @@ namespace
         static constexpr std::pair<const char*, char> named[] = {
             { "amp", '&' }, { "quot", '"' }, { "apos", '\'' }, { "lt", '<' }, { "gt", '>' } };
 
+        // JUCE's parser takes these names in any case.
+        const auto sameIgnoringCase = [name] (std::string_view known)
+        {
+            if (name.size() != known.size())
+                return false;
+            for (size_t i = 0; i < known.size(); ++i)
+                if (juce::CharacterFunctions::toLowerCase ((juce::juce_wchar) name[i]) != (juce::juce_wchar) known[i])
+                    return false;
+            return true;
+        };
+
         for (const auto& entry : named)
         {
-            if (juce::String (entry.first).equalsIgnoreCase (juce::String (name.data(), name.size())))
+            if (sameIgnoringCase (entry.first))
             {
                 character = (juce::juce_wchar) entry.second;
                 return true;
