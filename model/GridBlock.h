@@ -13,6 +13,13 @@ struct GridBlock
     static constexpr int maxSize = 7;        // size + 1 steps are played
     static constexpr int maxRoll = 8;        // highest roll read from a saved pattern
 
+    // Ranges of the step values, which a saved pattern is read into.
+    static constexpr float maxVelocity = 127.0f;
+    static constexpr float maxGate = 100.0f;
+    static constexpr float maxPitch = 24.0f;         // -24 .. 24
+    static constexpr float maxProbability = 100.0f;
+    static constexpr float maxShift = 100.0f;        // -100 .. 100
+
     GridBlock() noexcept;
 
     int numPlayedSteps() const noexcept { return size.get() + 1; }

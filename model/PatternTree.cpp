@@ -203,6 +203,12 @@ double readNumber (const juce::var& value, double fallback)
     if (value.isVoid() || value.isUndefined())
         return fallback;
 
+    // Numbers are taken as they are; only text needs parsing.
+    if (value.isInt() || value.isInt64() || value.isBool())
+        return (double) (juce::int64) value;
+    if (value.isDouble())
+        return std::isfinite ((double) value) ? (double) value : 0.0;
+
     const auto number = value.toString().getDoubleValue();
     return std::isfinite (number) ? number : 0.0;
 }
@@ -211,6 +217,9 @@ int readInt (const juce::var& value, int fallback)
 {
     if (value.isVoid() || value.isUndefined())
         return fallback;
+
+    if (value.isInt() || value.isBool())
+        return (int) value;
 
     return parseInteger (value.toString());
 }

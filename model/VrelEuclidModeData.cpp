@@ -1,5 +1,6 @@
 #include "model/VrelEuclidModeData.h"
 #include "model/PatternTree.h"
+#include "model/PatternLayout.h"
 
 VrelEuclidModeData::VrelEuclidModeData() = default;
 
@@ -43,14 +44,19 @@ int VrelEuclidModeData::getChordNote (int track, int step, int note) const noexc
 
 juce::ValueTree VrelEuclidModeData::findChordNode (const juce::ValueTree& mainTree, int track, int step)
 {
-    const auto pitchNode = mainTree.getChildWithName ("smt")
-                               .getChildWithName ("tk" + juce::String (track) + "st")
-                               .getChildWithName ("pcte");
-    return pitchNode.getChildWithName ("tk" + juce::String (track) + "_scn" + juce::String (step));
+    const auto& euclidLayout = PatternLayout::get().mainTree.children[(size_t) PatternLayout::get().mainTree.findChild ("smt")];
+    const auto& pitchLayout = euclidLayout.children[(size_t) track - 1].children[0];
+
+    const auto pitchNode = mainTree.getChildWithName (euclidLayout.type)
+                               .getChildWithName (euclidLayout.children[(size_t) track - 1].type)
+                               .getChildWithName (pitchLayout.type);
+    return pitchNode.getChildWithName (pitchLayout.children[(size_t) step - 1].type);
 }
 
 void VrelEuclidModeData::readFromTree (juce::ValueTree mainTree)
 {
+    juce::var values[numNotes];
+
     for (int l = 1; l <= numTracks; ++l)
     {
         for (int i = 1; i <= numSteps; ++i)
@@ -60,9 +66,17 @@ void VrelEuclidModeData::readFromTree (juce::ValueTree mainTree)
                 continue;
 
             for (int m = 1; m <= numNotes; ++m)
-                chordNotes[(size_t) l - 1][(size_t) i - 1][(size_t) m - 1] = PatternTree::readInt (node[slotName (l, i, m)], 0);
+                values[m - 1] = node[slotId (l, i, m)];
+            readChordValues (l, i, values);
         }
     }
+}
+
+void VrelEuclidModeData::readChordValues (int track, int step, const juce::var* values)
+{
+    auto& notes = chordNotes[(size_t) track - 1][(size_t) step - 1];
+    for (int m = 0; m < numNotes; ++m)
+        notes[(size_t) m] = PatternTree::readInt (values[m], 0);
 }
 
 void VrelEuclidModeData::writeToTree (juce::ValueTree mainTree) const
@@ -76,7 +90,23 @@ void VrelEuclidModeData::writeToTree (juce::ValueTree mainTree) const
                 continue;
 
             for (int m = 1; m <= numNotes; ++m)
-                node.setProperty (slotName (l, i, m), chordNotes[(size_t) l - 1][(size_t) i - 1][(size_t) m - 1], nullptr);
+                node.setProperty (slotId (l, i, m), chordNotes[(size_t) l - 1][(size_t) i - 1][(size_t) m - 1], nullptr);
         }
     }
+}
+
+const juce::Identifier& VrelEuclidModeData::slotId (int track, int step, int note)
+{
+    // Names made once: a save and a load each look up every slot.
+    static const auto ids = []
+    {
+        std::vector<juce::Identifier> list;
+        for (int l = 1; l <= numTracks; ++l)
+            for (int i = 1; i <= numSteps; ++i)
+                for (int m = 1; m <= numNotes; ++m)
+                    list.emplace_back (slotName (l, i, m));
+        return list;
+    }();
+
+    return ids[(size_t) (((track - 1) * numSteps + step - 1) * numNotes + note - 1)];
 }

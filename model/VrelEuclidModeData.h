@@ -23,6 +23,9 @@ public:
     // Reads the chord-note slots under the "pcte" nodes; a missing slot reads 0.
     void readFromTree (juce::ValueTree mainTree);
 
+    // One step's chord-note slots from its node's values in layout order.
+    void readChordValues (int track, int step, const juce::var* values);
+
     // Writes the slots back into the live tree, adding missing slot properties.
     void writeToTree (juce::ValueTree mainTree) const;
 
@@ -34,4 +37,5 @@ public:
 
 private:
     static juce::ValueTree findChordNode (const juce::ValueTree& mainTree, int track, int step);
+    static const juce::Identifier& slotId (int track, int step, int note);
 };

@@ -1,10 +1,15 @@
 #include "model/VrelGridModeChainerData.h"
 #include "model/PatternTree.h"
+#include "model/PatternLayout.h"
 
 namespace
 {
     enum ChainerId { directionId = 0, speedId, sizeId, snapId, firstStepBlockId };
     constexpr int firstStepSnapshotId = firstStepBlockId + ChainerSnapshot::numChainSteps;
+
+    // Positions of a chainer snapshot node's properties in creation order:
+    // direction, speed, size, then block and snapshot of each chain step.
+    enum { directionPosition = 0, speedPosition, sizePosition, firstChainStepPosition };
 
     int clampedInt (float value, int maximum) noexcept
     {
@@ -78,30 +83,40 @@ void VrelGridModeChainerData::applyAtPosition (int position, float value) noexce
 
 void VrelGridModeChainerData::readFromTree (juce::ValueTree mainTree)
 {
+    const auto& layout = PatternLayout::get().mainTree;
+    const auto& chainerLayouts = layout.children[(size_t) layout.findChild ("cte")].children;
+    std::vector<juce::var> values;
+
     // A missing node is read as an empty one: its chainer snapshots take the defaults.
     const auto chainers = mainTree.getChildWithName ("cte");
     for (int n = 1; n <= numChainers; ++n)
     {
         const auto unitNode = chainers.getChildWithName (PatternTree::trackType (n));
         for (int s = 1; s <= numSnapshots; ++s)
-            readSnapshot (unitNode.getChildWithName (PatternTree::snapshotType (s)), n,
-                          units[(size_t) n - 1].snapshots[(size_t) s - 1]);
+        {
+            PatternLayout::readValues (unitNode.getChildWithName (PatternTree::snapshotType (s)),
+                                       chainerLayouts[(size_t) n - 1].children[(size_t) s - 1], values);
+            readSnapshotValues (n, s, values.data());
+        }
     }
 }
 
-void VrelGridModeChainerData::readSnapshot (const juce::ValueTree& node, int chainer, ChainerSnapshot& snapshot)
+void VrelGridModeChainerData::readSnapshotValues (int chainer, int snapshot, const juce::var* values)
 {
-    snapshot.direction = clampedInt (node[PatternTree::chainerProperty (chainer, "_dr")], 0, ChainerSnapshot::maxDirection);
-    snapshot.speed = clampedInt (node[PatternTree::chainerProperty (chainer, "_sd")], 2, ChainerSnapshot::maxSpeed);
-    snapshot.size = clampedInt (node[PatternTree::chainerProperty (chainer, "_sz")], 2, ChainerSnapshot::maxSize);
+    readSnapshot (values, units[(size_t) chainer - 1].snapshots[(size_t) snapshot - 1]);
+}
 
-    for (int l = 1; l <= numChainSteps; ++l)
+void VrelGridModeChainerData::readSnapshot (const juce::var* values, ChainerSnapshot& snapshot)
+{
+    snapshot.direction = clampedInt (values[directionPosition], 0, ChainerSnapshot::maxDirection);
+    snapshot.speed = clampedInt (values[speedPosition], 2, ChainerSnapshot::maxSpeed);
+    snapshot.size = clampedInt (values[sizePosition], 2, ChainerSnapshot::maxSize);
+
+    for (int l = 0; l < numChainSteps; ++l)
     {
-        const auto i = (size_t) l - 1;
-        snapshot.stepBlock[i] = clampedInt (node[PatternTree::chainStepBlockProperty (chainer, l)],
-                                            ChainerSnapshot::defaultStepBlock ((int) i), ChainerSnapshot::maxStepBlock);
-        snapshot.stepSnapshot[i] = clampedInt (node[PatternTree::chainStepSnapshotProperty (chainer, l)],
-                                               0, ChainerSnapshot::maxStepSnapshot);
+        const auto* step = values + firstChainStepPosition + 2 * l;
+        snapshot.stepBlock[(size_t) l] = clampedInt (step[0], ChainerSnapshot::defaultStepBlock (l), ChainerSnapshot::maxStepBlock);
+        snapshot.stepSnapshot[(size_t) l] = clampedInt (step[1], 0, ChainerSnapshot::maxStepSnapshot);
     }
 }
 
@@ -111,6 +126,10 @@ void VrelGridModeChainerData::writeToXml (juce::XmlElement& patternXml) const
     if (chainers == nullptr)
         return;
 
+    const auto& layout = PatternLayout::get().mainTree;
+    const auto& chainerLayouts = layout.children[(size_t) layout.findChild ("cte")].children;
+    std::vector<juce::var> values;
+
     for (int n = 1; n <= numChainers; ++n)
     {
         auto* unitElement = chainers->getChildByName (PatternTree::trackType (n));
@@ -118,22 +137,31 @@ void VrelGridModeChainerData::writeToXml (juce::XmlElement& patternXml) const
             continue;
 
         for (int s = 1; s <= numSnapshots; ++s)
-            if (auto* element = unitElement->getChildByName (PatternTree::snapshotType (s)))
-                writeSnapshot (*element, n, units[(size_t) n - 1].snapshots[(size_t) s - 1]);
+        {
+            auto* element = unitElement->getChildByName (PatternTree::snapshotType (s));
+            if (element == nullptr)
+                continue;
+
+            const auto& snapshotLayout = chainerLayouts[(size_t) n - 1].children[(size_t) s - 1];
+            values.resize (snapshotLayout.properties.size());
+            writeSnapshotValues (n, s, values.data());
+            PatternLayout::writeValues (*element, snapshotLayout, values);
+        }
     }
 }
 
-void VrelGridModeChainerData::writeSnapshot (juce::XmlElement& element, int chainer, const ChainerSnapshot& snapshot)
+void VrelGridModeChainerData::writeSnapshotValues (int chainer, int snapshot, juce::var* values) const
 {
-    element.setAttribute (PatternTree::chainerProperty (chainer, "_dr"), snapshot.direction.get());
-    element.setAttribute (PatternTree::chainerProperty (chainer, "_sd"), snapshot.speed.get());
-    element.setAttribute (PatternTree::chainerProperty (chainer, "_sz"), snapshot.size.get());
+    const auto& record = units[(size_t) chainer - 1].snapshots[(size_t) snapshot - 1];
+    values[directionPosition] = record.direction.get();
+    values[speedPosition] = record.speed.get();
+    values[sizePosition] = record.size.get();
 
-    for (int l = 1; l <= numChainSteps; ++l)
+    for (int l = 0; l < numChainSteps; ++l)
     {
-        const auto i = (size_t) l - 1;
-        element.setAttribute (PatternTree::chainStepBlockProperty (chainer, l), snapshot.stepBlock[i].get());
-        element.setAttribute (PatternTree::chainStepSnapshotProperty (chainer, l), snapshot.stepSnapshot[i].get());
+        auto* step = values + firstChainStepPosition + 2 * l;
+        step[0] = record.stepBlock[(size_t) l].get();
+        step[1] = record.stepSnapshot[(size_t) l].get();
     }
 }
 

@@ -29,9 +29,16 @@ public:
     // default. Out-of-range values are clamped.
     void readFromTree (juce::ValueTree mainTree);
 
+    // The same for one chainer snapshot, from its node's values in layout
+    // order (PatternLayout).
+    void readSnapshotValues (int chainer, int snapshot, const juce::var* values);
+
     // Writes every chainer snapshot into the XML form of the pattern tree, where
     // the elements exist.
     void writeToXml (juce::XmlElement& patternXml) const;
+
+    // One chainer snapshot's values as the state saves them, in layout order.
+    void writeSnapshotValues (int chainer, int snapshot, juce::var* values) const;
 
     // Message thread: copies the engine's chain steps into the position Values.
     void syncPlayingPositions();
@@ -40,6 +47,5 @@ public:
 
 private:
     void applyAtPosition (int position, float value) noexcept;
-    static void readSnapshot (const juce::ValueTree& node, int chainer, ChainerSnapshot& snapshot);
-    static void writeSnapshot (juce::XmlElement& element, int chainer, const ChainerSnapshot& snapshot);
+    static void readSnapshot (const juce::var* values, ChainerSnapshot& snapshot);
 };

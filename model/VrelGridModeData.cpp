@@ -1,5 +1,6 @@
 #include "model/VrelGridModeData.h"
 #include "model/PatternTree.h"
+#include "model/PatternLayout.h"
 
 namespace
 {
@@ -26,9 +27,20 @@ namespace
         return juce::jlimit (0, maximum, PatternTree::readInt (property, fallback));
     }
 
-    float readReal (const juce::var& property, double fallback)
+    float readReal (const juce::var& property, double fallback, float minimum, float maximum)
     {
-        return (float) PatternTree::readNumber (property, fallback);
+        // Clamped as a double: 1e308 must not become float infinity on the way.
+        return (float) juce::jlimit ((double) minimum, (double) maximum, PatternTree::readNumber (property, fallback));
+    }
+
+    // Positions of a grid snapshot node's properties in creation order.
+    constexpr int masterChainerPosition = 0;
+    constexpr int numBlockProperties = 2 + numStepKeys * VrelGridModeData::numSteps;
+
+    constexpr int blockPosition (int block) noexcept { return 1 + block * numBlockProperties; }
+    constexpr int stepPosition (int block, int step, int key) noexcept
+    {
+        return blockPosition (block) + 2 + step * numStepKeys + key;
     }
 }
 
@@ -133,6 +145,9 @@ void VrelGridModeData::applyBlockValue (GridBlock& block, int blockPosition, flo
 
 void VrelGridModeData::readFromTree (juce::ValueTree mainTree)
 {
+    const auto& layout = PatternLayout::get().mainTree;
+    std::vector<juce::var> values;
+
     for (int t = 1; t <= numTracks; ++t)
     {
         const auto trackNode = mainTree.getChildWithName (PatternTree::trackType (t));
@@ -142,41 +157,50 @@ void VrelGridModeData::readFromTree (juce::ValueTree mainTree)
         for (int s = 1; s <= numSnapshots; ++s)
         {
             const auto node = trackNode.getChildWithName (PatternTree::snapshotType (s));
-            if (node.isValid())
-                readSnapshot (node, t, tracks[(size_t) t - 1].snapshots[(size_t) s - 1]);
+            if (! node.isValid())
+                continue;
+
+            PatternLayout::readValues (node, layout.children[(size_t) t - 1].children[(size_t) s - 1], values);
+            readSnapshotValues (t, s, values.data());
         }
     }
 }
 
-void VrelGridModeData::readSnapshot (const juce::ValueTree& node, int track, GridSnapshot& snapshot)
+void VrelGridModeData::readSnapshotValues (int track, int snapshot, const juce::var* values)
 {
-    snapshot.masterChainer = clampedInt (node[PatternTree::masterChainerProperty (track)],
-                                         track - 1, GridSnapshot::maxMasterChainer);
+    readSnapshot (values, track, tracks[(size_t) track - 1].snapshots[(size_t) snapshot - 1]);
+}
 
-    for (int b = 1; b <= numBlocks; ++b)
+void VrelGridModeData::readSnapshot (const juce::var* values, int track, GridSnapshot& snapshot)
+{
+    snapshot.masterChainer = clampedInt (values[masterChainerPosition], track - 1, GridSnapshot::maxMasterChainer);
+
+    for (int b = 0; b < numBlocks; ++b)
     {
-        auto& block = snapshot.blocks[(size_t) b - 1];
-        const auto prefix = PatternTree::blockPrefix (track, b);
-        block.direction = clampedInt (node[prefix + "dr"], 0, GridBlock::maxDirection);
-        block.size = clampedInt (node[prefix + "sz"], 3, GridBlock::maxSize);
+        auto& block = snapshot.blocks[(size_t) b];
+        block.direction = clampedInt (values[blockPosition (b)], 0, GridBlock::maxDirection);
+        block.size = clampedInt (values[blockPosition (b) + 1], 3, GridBlock::maxSize);
 
-        for (int k = 1; k <= numSteps; ++k)
+        for (int k = 0; k < numSteps; ++k)
         {
-            const auto s = (size_t) k - 1;
-            const auto step = juce::String (k);
-            block.stepOn[s] = PatternTree::readInt (node[prefix + "oo" + step], 0) > 0;
-            block.velocity[s] = readReal (node[prefix + "v" + step], 100.0);
-            block.gate[s] = readReal (node[prefix + "g" + step], 50.0);
-            block.pitch[s] = readReal (node[prefix + "pc" + step], 0.0);
-            block.probability[s] = readReal (node[prefix + "p" + step], 100.0);
-            block.shift[s] = readReal (node[prefix + "st" + step], 0.0);
-            block.roll[s] = clampedInt (node[prefix + "r" + step], 0, GridBlock::maxRoll);
+            const auto s = (size_t) k;
+            const auto* step = values + stepPosition (b, k, 0);
+            block.stepOn[s] = PatternTree::readInt (step[onKey], 0) > 0;
+            block.velocity[s] = readReal (step[velocityKey], 100.0, 0.0f, GridBlock::maxVelocity);
+            block.gate[s] = readReal (step[gateKey], 50.0, 0.0f, GridBlock::maxGate);
+            block.pitch[s] = readReal (step[pitchKey], 0.0, -GridBlock::maxPitch, GridBlock::maxPitch);
+            block.probability[s] = readReal (step[probabilityKey], 100.0, 0.0f, GridBlock::maxProbability);
+            block.shift[s] = readReal (step[shiftKey], 0.0, -GridBlock::maxShift, GridBlock::maxShift);
+            block.roll[s] = clampedInt (step[rollKey], 0, GridBlock::maxRoll);
         }
     }
 }
 
 void VrelGridModeData::writeToXml (juce::XmlElement& patternXml) const
 {
+    const auto& layout = PatternLayout::get().mainTree;
+    std::vector<juce::var> values;
+
     for (int t = 1; t <= numTracks; ++t)
     {
         auto* trackElement = patternXml.getChildByName (PatternTree::trackType (t));
@@ -184,33 +208,41 @@ void VrelGridModeData::writeToXml (juce::XmlElement& patternXml) const
             continue;
 
         for (int s = 1; s <= numSnapshots; ++s)
-            if (auto* element = trackElement->getChildByName (PatternTree::snapshotType (s)))
-                writeSnapshot (*element, t, tracks[(size_t) t - 1].snapshots[(size_t) s - 1]);
+        {
+            auto* element = trackElement->getChildByName (PatternTree::snapshotType (s));
+            if (element == nullptr)
+                continue;
+
+            const auto& snapshotLayout = layout.children[(size_t) t - 1].children[(size_t) s - 1];
+            values.resize (snapshotLayout.properties.size());
+            writeSnapshotValues (t, s, values.data());
+            PatternLayout::writeValues (*element, snapshotLayout, values);
+        }
     }
 }
 
-void VrelGridModeData::writeSnapshot (juce::XmlElement& element, int track, const GridSnapshot& snapshot)
+void VrelGridModeData::writeSnapshotValues (int track, int snapshot, juce::var* values) const
 {
-    element.setAttribute (PatternTree::masterChainerProperty (track), snapshot.masterChainer.get());
+    const auto& record = tracks[(size_t) track - 1].snapshots[(size_t) snapshot - 1];
+    values[masterChainerPosition] = record.masterChainer.get();
 
-    for (int b = 1; b <= numBlocks; ++b)
+    for (int b = 0; b < numBlocks; ++b)
     {
-        const auto& block = snapshot.blocks[(size_t) b - 1];
-        const auto prefix = PatternTree::blockPrefix (track, b);
-        element.setAttribute (prefix + "dr", block.direction.get());
-        element.setAttribute (prefix + "sz", block.size.get());
+        const auto& block = record.blocks[(size_t) b];
+        values[blockPosition (b)] = block.direction.get();
+        values[blockPosition (b) + 1] = block.size.get();
 
-        for (int k = 1; k <= numSteps; ++k)
+        for (int k = 0; k < numSteps; ++k)
         {
-            const auto s = (size_t) k - 1;
-            const auto step = juce::String (k);
-            element.setAttribute (prefix + "oo" + step, block.stepOn[s].get() ? 1 : 0);
-            element.setAttribute (prefix + "v" + step, (double) block.velocity[s].get());
-            element.setAttribute (prefix + "g" + step, (double) block.gate[s].get());
-            element.setAttribute (prefix + "pc" + step, (double) block.pitch[s].get());
-            element.setAttribute (prefix + "p" + step, (double) block.probability[s].get());
-            element.setAttribute (prefix + "st" + step, (double) block.shift[s].get());
-            element.setAttribute (prefix + "r" + step, block.roll[s].get());
+            const auto s = (size_t) k;
+            auto* step = values + stepPosition (b, k, 0);
+            step[onKey] = block.stepOn[s].get() ? 1 : 0;
+            step[velocityKey] = (double) block.velocity[s].get();
+            step[gateKey] = (double) block.gate[s].get();
+            step[pitchKey] = (double) block.pitch[s].get();
+            step[probabilityKey] = (double) block.probability[s].get();
+            step[shiftKey] = (double) block.shift[s].get();
+            step[rollKey] = block.roll[s].get();
         }
     }
 }

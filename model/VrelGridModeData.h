@@ -33,9 +33,16 @@ public:
     // snapshots without a node keep their values. Out-of-range values are clamped.
     void readFromTree (juce::ValueTree mainTree);
 
+    // The same for one snapshot, from its node's values in layout order
+    // (PatternLayout): the state reader has them without a tree lookup.
+    void readSnapshotValues (int track, int snapshot, const juce::var* values);
+
     // Writes every snapshot into the XML form of the pattern tree, where the
     // elements exist; attributes are replaced in place or appended.
     void writeToXml (juce::XmlElement& patternXml) const;
+
+    // One snapshot's values as the state saves them, in layout order.
+    void writeSnapshotValues (int track, int snapshot, juce::var* values) const;
 
     // Message thread: copies the engine's playing steps into the position Values.
     void syncPlayingPositions();
@@ -47,6 +54,6 @@ private:
     void applyTrackValue (GridTrack& track, int trackPosition, float value) noexcept;
     static void applyBlockValue (GridBlock& block, int blockPosition, float value) noexcept;
 
-    static void readSnapshot (const juce::ValueTree& node, int track, GridSnapshot& snapshot);
-    static void writeSnapshot (juce::XmlElement& element, int track, const GridSnapshot& snapshot);
+    static void readSnapshot (const juce::var* values, int track, GridSnapshot& snapshot);
+
 };

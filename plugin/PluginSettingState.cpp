@@ -1,5 +1,6 @@
 #include "plugin/PluginSettingState.h"
 #include "plugin/RejectedFileKeeper.h"
+#include "plugin/XmlGate.h"
 
 namespace
 {
@@ -108,9 +109,41 @@ float PluginSettingState::clampScale (double scale)
     return (float) juce::jlimit ((double) minScale, (double) maxScale, scale);
 }
 
+XmlLimits PluginSettingState::settingsFileLimits()
+{
+    // presetLocation, window size, scale and corner, two controller tables,
+    // two preset folders, two key maps and the key-map folder.
+    constexpr int numSettingsKeys = 5 + 2 * CcMapTable::numControllers + 2 + 2 * numKeys + 1;
+    XmlLimits limits;
+    limits.maxDepth = 2;
+    limits.maxElements = 2 * (1 + numSettingsKeys);
+    limits.maxBytes = 4 * 1024 * 1024;
+    return limits;
+}
+
+bool PluginSettingState::fileIsReadable (const juce::File& file)
+{
+    // JUCE's properties file parses the file recursively: it sees only a file
+    // that passed the gate. A missing or empty file is simply no settings.
+    if (! file.existsAsFile() || file.getSize() == 0)
+        return true;
+
+    const auto limits = settingsFileLimits();
+    if (file.getSize() > (juce::int64) limits.maxBytes)
+        return false;
+
+    juce::MemoryBlock text;
+    return file.loadFileAsData (text) && XmlGate::admits (static_cast<const char*> (text.getData()), text.getSize(), limits);
+}
+
 void PluginSettingState::loadSettings()
 {
     settings.setStorageParameters (makeSettingsOptions());
+
+    settingsFileRefused = ! fileIsReadable (makeSettingsOptions().getDefaultFile());
+    if (settingsFileRefused)
+        return;
+
     auto* file = settings.getUserSettings();
     if (file == nullptr)
         return;
@@ -160,6 +193,11 @@ void PluginSettingState::readKeyMaps (juce::PropertiesFile& file)
 
 void PluginSettingState::saveSettings()
 {
+    // A file that is not ours was never parsed: it is set aside whole, as a
+    // rejected file is, before this instance's values take its place.
+    if (settingsFileRefused && ! setAsideRefusedFile())
+        return;
+
     auto* file = settings.getUserSettings();
     if (file == nullptr || ! keepRejectedFile (*file))
         return;
@@ -184,6 +222,17 @@ void PluginSettingState::saveSettings()
 
     file->setValue ("keymaplocation", keyMapFolder);
     file->saveIfNeeded();
+}
+
+bool PluginSettingState::setAsideRefusedFile()
+{
+    const auto file = makeSettingsOptions().getDefaultFile();
+    if (RejectedFileKeeper::keepCopy (file) == juce::File() || ! file.deleteFile())
+        return false;
+
+    settingsFileRefused = false;
+    rejectedFileKept = true;
+    return true;
 }
 
 bool PluginSettingState::keepRejectedFile (const juce::PropertiesFile& file)

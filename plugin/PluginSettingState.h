@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugin/CcMapTable.h"
+#include "plugin/XmlLimits.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <juce_data_structures/juce_data_structures.h>
 #include <atomic>
@@ -29,6 +30,15 @@ public:
 
     void loadSettings();
     void saveSettings();
+
+    // The settings file's own depth (PROPERTIES, VALUE), one element per key
+    // with room for as many again, and a text far above a real one.
+    static XmlLimits settingsFileLimits();
+
+    // True when the file on disk is not one the plug-in wrote (deeper, larger
+    // or not XML as ours is): it is not read, and the next save first sets it
+    // aside as a rejected file.
+    bool isSettingsFileRefused() const noexcept { return settingsFileRefused; }
 
     // Opens the folder chooser; the chosen folder becomes the preset location.
     void choosePresetFolder();
@@ -86,7 +96,13 @@ private:
     // values: a copy beside it keeps the user's mappings and key maps. False
     // when no copy could be made, and then nothing may be written.
     bool keepRejectedFile (const juce::PropertiesFile& file);
+    // The same for a file refused before parsing: the copy is made and the
+    // file removed, so the framework never parses it. False when that failed.
+    bool setAsideRefusedFile();
     static float clampScale (double scale);
+    static bool fileIsReadable (const juce::File& file);
+
+    bool settingsFileRefused = false;
 
     bool rejectedFileKept = false;
 

@@ -1,38 +1,13 @@
 #include "plugin/QovrelAudioProcessor.h"
 #include "model/PatternTree.h"
 #include "plugin/MidiThruFilter.h"
-#include "plugin/StateContainer.h"
 #include "gui/editor/QovrelAudioProcessorEditor.h"
 
 namespace
 {
-    const char* const defaultPresetName = "--------";
-    constexpr int defaultPresetCategory = 100000;
-    constexpr int defaultPresetRating = 400003;
-
     bool isMessageThread()
     {
         return juce::MessageManager::existsAndIsCurrentThread();
-    }
-
-    // Attribute text as a number; anything that is not a finite number reads as 0.
-    double finiteNumber (const juce::String& text)
-    {
-        const auto value = text.getDoubleValue();
-        return std::isfinite (value) ? value : 0.0;
-    }
-
-    int integerProperty (const juce::var& value, int fallback)
-    {
-        return PatternTree::readInt (value, fallback);
-    }
-
-    const juce::XmlElement* findChildWithExactTag (const juce::XmlElement& xml, const juce::String& tag)
-    {
-        for (auto* child : xml.getChildIterator())
-            if (child->getTagName() == tag)
-                return child;
-        return nullptr;
     }
 }
 
@@ -490,102 +465,22 @@ void QovrelAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, cons
 //==============================================================================
 void QovrelAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    juce::XmlElement xml (stateRootTag);
-    writeStateXml (xml);
-    copyXmlToBinary (xml, destData);
+    pluginState.save (destData);
 }
 
 void QovrelAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (auto xml = StateContainer::readXml (data, sizeInBytes))
-        readStateXml (*xml);
+    pluginState.load (data, sizeInBytes);
 }
 
 void QovrelAudioProcessor::writeStateXml (juce::XmlElement& xml)
 {
-    mainTree.removeListener (this);
-    isLoadingState = true;
-
-    // The version as the single-precision number the state has always carried.
-    xml.setAttribute ("pluginVersion", (double) juce::String (QOVREL_VERSION_STRING).getFloatValue());
-    xml.setAttribute ("presetName", presetNameValue.toString());
-    xml.setAttribute ("preset_author", presetInfoTree["preset_author"].toString());
-    xml.setAttribute ("preset_cate", integerProperty (presetInfoTree["preset_cate"], defaultPresetCategory));
-    xml.setAttribute ("preset_rating", integerProperty (presetInfoTree["preset_rating"], defaultPresetRating));
-
-    for (int i = 0; i < ParameterTable::numParameters; ++i)
-        if (auto* value = valueTreeState.getRawParameterValue (parameterTable.ids[i]))
-            xml.setAttribute (parameterTable.ids[i], (double) value->load());
-
-    euclidData.writeToTree (mainTree);
-
-    if (auto tree = mainTree.createXml())
-    {
-        gridData.writeToXml (*tree);
-        chainerData.writeToXml (*tree);
-        xml.addChildElement (tree.release());
-    }
-
-    if (auto scale = scaleTree.createXml())
-        xml.addChildElement (scale.release());
-
-    isLoadingState = false;
-    mainTree.addListener (this);
-}
-
-float QovrelAudioProcessor::readParameterAttribute (const juce::XmlElement& xml, int index) const
-{
-    const auto& id = parameterTable.ids[index];
-    if (! xml.hasAttribute (id))
-        return parameterTable.defaults[(size_t) index];
-
-    // setParameterByIndex snaps and limits the value into the parameter's range.
-    return (float) finiteNumber (xml.getStringAttribute (id));
+    pluginState.writeXml (xml);
 }
 
 void QovrelAudioProcessor::readStateXml (const juce::XmlElement& xml)
 {
-    if (xml.getTagName() == stateRootTag)
-    {
-        // Notes of the old pattern must not outlive it.
-        engine.requestReset();
-        // An edit made just before the load belongs to the pattern being replaced:
-        // its pending mark must not land on the loaded preset.
-        cancelPendingModifiedMark();
-        isLoadingState = true;
-        mainTree.removeListener (this);
-
-        const auto name = xml.getStringAttribute ("presetName", defaultPresetName);
-        presetNameValue = name;
-        presetInfoTree.setProperty ("preset_name", name, nullptr);
-        presetInfoTree.setProperty ("preset_author", xml.getStringAttribute ("preset_author", {}), nullptr);
-        presetInfoTree.setProperty ("preset_cate", xml.getIntAttribute ("preset_cate", defaultPresetCategory), nullptr);
-        presetInfoTree.setProperty ("preset_rating", xml.getIntAttribute ("preset_rating", defaultPresetRating), nullptr);
-
-        loadedTrackSelect = juce::jlimit (0, ParameterTable::numParameterTracks - 1,
-                                          (int) finiteNumber (xml.getStringAttribute ("trksel", "0")));
-
-        const int firstSnapIndex = ParameterTable::trackRowIndex (1, ParameterTable::snapRow);
-        setParameterByIndex (firstSnapIndex, readParameterAttribute (xml, firstSnapIndex));
-        for (int i = 0; i < ParameterTable::numParameters; ++i)
-            setParameterByIndex (i, readParameterAttribute (xml, i));
-
-        if (auto* tree = findChildWithExactTag (xml, "maintree"))
-        {
-            mainTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*tree), nullptr);
-            gridData.readFromTree (mainTree);
-            chainerData.readFromTree (mainTree);
-            euclidData.readFromTree (mainTree);
-
-            if (auto* scale = findChildWithExactTag (xml, "scale"))
-                scaleTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*scale), nullptr);
-        }
-    }
-
-    isLoadingState = false;
-    mainTree.removeListener (this);
-    mainTree.addListener (this);
-    scheduleEditorReload();
+    pluginState.readXml (xml);
 }
 
 void QovrelAudioProcessor::scheduleEditorReload()

@@ -15,6 +15,7 @@
 #include "plugin/DeferredSignal.h"
 #include "plugin/MessageThreadPoller.h"
 #include "plugin/PatternCopier.h"
+#include "plugin/PluginState.h"
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <concurrentqueue/concurrentqueue.h>
 #include <vector>
@@ -138,7 +139,6 @@ private:
     void markModifiedSoon();
     void cancelPendingModifiedMark();
     void scheduleEditorReload();
-    float readParameterAttribute (const juce::XmlElement& xml, int index) const;
     bool offerParameterToModels (const juce::String& id, float value);
     bool offerTreePropertyToModels (const juce::String& name, float value);
     void syncPlayingPositions();
@@ -151,6 +151,8 @@ private:
     void copyUnderPatternLock (Copy&& copy);
 
     PatternCopier copier { mainTree, gridData, chainerData };
+    PluginState pluginState { *this };
+    friend class PluginState;
     MidiLearnScanner midiScanner { activeCcMap, gridCcMap, midiLearnArmed, midiLearnParamId, ccValueList };
     juce::MidiBuffer engineInput, engineOutput;
 

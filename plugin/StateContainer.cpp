@@ -1,6 +1,7 @@
 #include "plugin/StateContainer.h"
+#include <cstring>
 
-std::unique_ptr<juce::XmlElement> StateContainer::readXml (const void* data, int sizeInBytes)
+std::string_view StateContainer::findText (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= headerSize)
         return {};
@@ -13,51 +14,14 @@ std::unique_ptr<juce::XmlElement> StateContainer::readXml (const void* data, int
     if (length <= 0 || length > (juce::int64) sizeInBytes - headerSize)
         return {};
 
-    // The framework's parser decodes UTF-8 without bounds: a broken sequence
-    // at the end of the text reads past it.
-    if (! juce::CharPointer_UTF8::isValidString (bytes + headerSize, (int) length))
+    // Like a JUCE string, the text ends at its first zero byte.
+    std::string_view text (bytes + headerSize, (size_t) length);
+    text = text.substr (0, text.find ('\0'));
+
+    // JUCE's parser accepts a document cut inside its root tag; a saved state ends with one.
+    const auto last = text.find_last_not_of (" \t\n\v\f\r");
+    if (last == std::string_view::npos || text[last] != '>')
         return {};
 
-    if (nestingDepth (bytes + headerSize, (int) length) > maxNestingDepth)
-        return {};
-
-    const auto text = juce::String::fromUTF8 (bytes + headerSize, (int) length);
-
-    // The framework's parser accepts a document cut inside its root tag.
-    if (! text.trimEnd().endsWithChar ('>'))
-        return {};
-
-    // Entity definitions can expand without bound; a saved state never has them.
-    if (text.containsIgnoreCase ("<!DOCTYPE") || text.containsIgnoreCase ("<!ENTITY"))
-        return {};
-
-    juce::XmlDocument document (text);
-    auto xml = document.getDocumentElement();
-    if (xml == nullptr || document.getLastParseError().isNotEmpty())
-        return {};
-
-    return xml;
-}
-
-int StateContainer::nestingDepth (const char* text, int numBytes) noexcept
-{
-    int depth = 0, deepest = 0;
-
-    for (int i = 0; i < numBytes && text[i] != 0; ++i)
-    {
-        if (text[i] == '<' && i + 1 < numBytes)
-        {
-            const char next = text[i + 1];
-            if (next == '/')
-                --depth;
-            else if (next != '?' && next != '!')
-                deepest = juce::jmax (deepest, ++depth);
-        }
-        else if (text[i] == '/' && i + 1 < numBytes && text[i + 1] == '>')
-        {
-            --depth;
-        }
-    }
-
-    return deepest;
+    return text;
 }

@@ -1,5 +1,7 @@
 #include "gui/editor/PresetArchive.h"
 #include "gui/editor/FileReplacer.h"
+#include "plugin/StateReader.h"
+#include "plugin/XmlGate.h"
 
 bool PresetArchive::write (const juce::XmlElement& state, const juce::String& entryName, const juce::File& archive)
 {
@@ -49,5 +51,6 @@ std::unique_ptr<juce::XmlElement> PresetArchive::readState (const juce::File& ar
     auto text = readFirstEntryText (archive);
     if (text == nullptr)
         return nullptr;
-    return juce::XmlDocument::parse (*text);
+    // An entry deeper or larger than any state never reaches the parser.
+    return XmlGate::parse (*text, StateReader::limits());
 }

@@ -277,7 +277,7 @@ void fillWithOddValues (VrelGridModeData& model)
                 for (size_t s = 0; s < 8; ++s, ++n)
                 {
                     b.stepOn[s] = n % 3 == 0;
-                    b.velocity[s] = 1.2f + (float) (n % 127);
+                    b.velocity[s] = 1.2f + (float) (n % 126);   // within 0..127, which a read keeps
                     b.gate[s] = (float) (n % 100) / 3.0f;
                     b.pitch[s] = -24.0f + (float) (n % 49);
                     b.probability[s] = (float) (n % 101);

@@ -1,6 +1,7 @@
 #include "tests/plugin/support/ProcessorFixture.h"
 #include "model/PatternTree.h"
 #include "plugin/StateContainer.h"
+#include "plugin/XmlGate.h"
 #include <cstring>
 
 namespace
@@ -184,8 +185,9 @@ TEST_F (PluginStateTest, MissingAttributesTakeTheirDefaults)
     EXPECT_EQ (processor->loadedTrackSelect, 0);
     for (int i = 0; i < ParameterTable::numParameters; ++i)
         EXPECT_EQ (processor->getPlainParameterValue (i), processor->parameterTable.defaults[(size_t) i]) << i;
-    EXPECT_EQ (gridNode (*processor, 1, 1)[juce::Identifier (PatternTree::stepProperty (1, 2, "v", 3))].toString(), "64.5")
-        << "without a pattern tree the pattern stays";
+    EXPECT_EQ (gridNode (*processor, 1, 1)[juce::Identifier (PatternTree::stepProperty (1, 2, "v", 3))].toString(), "100.0")
+        << "a state is applied as a whole: without a pattern tree the pattern takes its defaults";
+    EXPECT_EQ (processor->gridData.tracks[0].snapshots[0].blocks[1].velocity[2].get(), 100.0f);
 }
 
 TEST_F (PluginStateTest, MalformedBlobsChangeNothing)
@@ -290,7 +292,7 @@ TEST_F (PluginStateTest, OversizedOrForeignTreesAreTakenWithoutCrashing)
 
     processor->readStateXml (*juce::parseXML (text));
     EXPECT_EQ (processor->mainTree.getType().toString(), "maintree");
-    EXPECT_EQ (processor->mainTree.getNumChildren(), 21);
+    EXPECT_EQ (processor->mainTree.getNumChildren(), 10) << "unknown nodes are not copied into the live tree";
     EXPECT_EQ (processor->chainerData.units[0].snapshots[0].size.get(), 2) << "missing chainer nodes give defaults";
 
     auto again = stateXml (saveState (*processor));
@@ -316,9 +318,13 @@ TEST_F (PluginStateTest, DeeplyNestedElementsAreRefusedBeforeParsing)
     EXPECT_EQ (processor->getStateXmlText(), before);
 
     const auto saved = saveState (*processor);
-    const auto* text = static_cast<const char*> (saved.getData()) + StateContainer::headerSize;
-    EXPECT_EQ (StateContainer::nestingDepth (text, (int) saved.getSize() - StateContainer::headerSize), 6)
-        << "a real state nests six levels deep";
+    const auto text = StateContainer::findText (saved.getData(), (int) saved.getSize());
+    const auto within = [&text] (int depth)
+    {
+        return XmlGate::admits (text.data(), text.size(), { depth, 1 << 20, 1 << 24 });
+    };
+    EXPECT_TRUE (within (6)) << "a real state nests six levels deep";
+    EXPECT_FALSE (within (5));
 }
 
 TEST_F (PluginStateTest, StateTextHasTheDeclarationAndWrapsAt60Characters)

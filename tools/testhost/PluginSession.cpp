@@ -1,4 +1,6 @@
 #include "testhost/PluginSession.h"
+#include "plugin/StateContainer.h"
+#include "plugin/XmlGate.h"
 
 namespace
 {
@@ -260,6 +262,18 @@ juce::MemoryBlock PluginSession::getState()
     return state;
 }
 
+std::unique_ptr<juce::XmlElement> PluginSession::readStateXml (const juce::MemoryBlock& state)
+{
+    // Either the host's wrapper (two levels) or a state of the plug-in itself
+    // (six): anything deeper or larger is passed on untouched, never parsed here.
+    constexpr XmlLimits limits { 6, 8192, 64 * 1024 * 1024 };
+    const auto text = StateContainer::findText (state.getData(), (int) state.getSize());
+    if (text.empty())
+        return nullptr;
+
+    return XmlGate::parse (juce::String::fromUTF8 (text.data(), (int) text.size()), limits);
+}
+
 juce::MemoryBlock PluginSession::wrapForVst3Host (const juce::MemoryBlock& pluginState)
 {
     // JUCE's VST3 hosting keeps the component's own state as a base-64 block
@@ -278,7 +292,7 @@ void PluginSession::setState (const juce::MemoryBlock& state)
         return;
 
     const bool hostedVst3 = instance->getPluginDescription().pluginFormatName == "VST3";
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    const auto xml = readStateXml (state);
     if (hostedVst3 && xml != nullptr && ! xml->hasTagName ("VST3PluginState"))
     {
         const auto wrapped = wrapForVst3Host (state);

@@ -92,6 +92,9 @@ public:
     void setState (const juce::MemoryBlock& state);
     static juce::MemoryBlock wrapForVst3Host (const juce::MemoryBlock& pluginState);
 
+    // The XML of a state container, through the plug-in's XML gate.
+    static std::unique_ptr<juce::XmlElement> readStateXml (const juce::MemoryBlock& state);
+
     juce::AudioPluginInstance* getInstance() noexcept { return instance.get(); }
 
     // The VST3 parameter id JUCE's plug-in client gives a parameter id.

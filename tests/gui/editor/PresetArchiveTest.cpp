@@ -4,6 +4,7 @@
 #include "support/GuiTestSupport.h"
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/support/HostileXml.h"
 
 namespace
 {
@@ -509,4 +510,34 @@ TEST_F (PresetArchives, SaveIntoADeletedFolderWritesNothing)
     EXPECT_EQ (editor->messageWindow, nullptr);
     EXPECT_FALSE (gone.getParentDirectory().exists());
     EXPECT_EQ (processor->presetNameValue.toString(), "Lost");
+}
+
+// Hostile entries: a preset whose state nests too deep or holds too much is
+// refused before any parser sees it; any other is loaded as a whole, with
+// exactly the layout's tree.
+TEST_F (PresetArchives, HostileEntriesAreRefusedOrLoadedAsAWhole)
+{
+    setPlain (*processor, "swing", 0.3f);
+    openEditor();
+    const auto before = processor->getStateXmlText();
+    const auto file = presets.getChildFile ("hostile.zip");
+
+    for (const auto& c : HostileXml::stateCases())
+    {
+        writeZip (file, { { "hostile.qovrel", textBlock (c.make()) } }, 1);
+
+        EXPECT_EQ (PresetArchive::readState (file) == nullptr, c.refused) << c.name;
+        EXPECT_EQ (editor->loadPresetFile (file), ! c.refused) << c.name;
+
+        if (c.refused)
+        {
+            EXPECT_EQ (processor->getStateXmlText(), before) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ (processor->mainTree.getNumChildren(), 10) << c.name;
+            EXPECT_EQ (plain (*processor, "swing"), 0.0f) << c.name << ": applied as a whole";
+            processor->readStateXml (*juce::parseXML (before));
+        }
+    }
 }
