@@ -220,3 +220,11 @@ void VrelGridModeData::syncPlayingPositions()
     for (auto& track : tracks)
         track.syncPlayingPositions();
 }
+
+bool VrelGridModeData::takePositionsMoved() noexcept
+{
+    bool moved = false;
+    for (auto& track : tracks)
+        moved = track.takePositionMoved() || moved;
+    return moved;
+}
