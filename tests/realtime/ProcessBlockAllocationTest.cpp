@@ -43,6 +43,19 @@ namespace
             setPlain ("swing", 0.3f);
         }
 
+        // Parameters of every kind the host automates.
+        static constexpr const char* automatedIds[] = { "swing", "trk1_snap", "trk2_solo", "trk3_size4",
+                                                         "chner1_spd", "midithru", "trkonoff5" };
+
+        // First changes may settle the framework's own state; the name starts unmarked.
+        void settleAutomation()
+        {
+            for (const auto* id : automatedIds)
+                setPlain (id, 1.0f);
+            runMessageLoopFor (400);
+            processor->setPresetName ("Preset");
+        }
+
         static juce::MidiBuffer busyInput (int block, int numSamples)
         {
             juce::MidiBuffer midi;
@@ -134,12 +147,8 @@ TEST (AllocationCounterTest, CountsTheHeapCallsOfThisThread)
 
 TEST_F (ProcessBlockAllocationTest, HostAutomationOnTheAudioThreadMakesNoHeapCalls)
 {
-    const char* ids[] = { "swing", "trk1_snap", "trk2_solo", "trk3_size4", "chner1_spd", "midithru", "trkonoff5" };
-    for (const auto* id : ids)
-        setPlain (id, 1.0f);   // first changes may settle the framework's own state
-
-    runMessageLoopFor (400);
-    processor->setPresetName ("Preset");
+    const auto& ids = automatedIds;
+    settleAutomation();
 
     size_t calls = 0;
     std::thread audioThread ([&]
@@ -237,11 +246,8 @@ TEST (BlockingCallCounterTest, CountsTheWaitsOfThisThreadOnly)
 
 TEST_F (AutomatedBlocksTest, HostAutomationBeforeEachBlockTakesNoLockInTheProcessor)
 {
-    const char* ids[] = { "swing", "trk1_snap", "trk2_solo", "trk3_size4", "chner1_spd", "midithru", "trkonoff5" };
-    for (const auto* id : ids)
-        setPlain (id, 1.0f);   // first changes may settle the framework's own state
-    runMessageLoopFor (400);
-    processor->setPresetName ("Preset");
+    const auto& ids = automatedIds;
+    settleAutomation();
     checked->listenerWaits = 0;
     checked->listenerHeapCalls = 0;
 

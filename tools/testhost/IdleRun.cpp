@@ -1,5 +1,6 @@
 #include "testhost/IdleRun.h"
 #include <atomic>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <thread>
 
@@ -31,6 +32,20 @@ private:
     std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
 
+// Hosts install their own X error handler. Without one, Xlib's default ends the
+// process on the BadAtom errors that follow on a display with no window manager
+// (the atoms JUCE looks up without creating them are missing).
+int ignoreXError (void*, void*) { return 0; }
+
+void installHostXErrorHandler()
+{
+    using ErrorHandler = int (*) (void*, void*);
+    using SetErrorHandler = ErrorHandler (*) (ErrorHandler);
+    if (auto* lib = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NOLOAD))
+        if (auto set = reinterpret_cast<SetErrorHandler> (dlsym (lib, "XSetErrorHandler")))
+            set (ignoreXError);
+}
+
 double seconds (const timeval& t) { return (double) t.tv_sec + (double) t.tv_usec / 1.0e6; }
 }
 
@@ -43,6 +58,7 @@ IdleRun::~IdleRun() { closeEditors(); }
 
 void IdleRun::openEditors()
 {
+    installHostXErrorHandler();
     for (auto& session : sessions)
         if (auto* instance = session->getInstance())
             if (auto* editor = instance->createEditorIfNeeded())
