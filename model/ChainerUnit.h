@@ -26,7 +26,10 @@ struct ChainerUnit
     bool takeSpeedChanged() noexcept { return speedChanged.exchange (false); }
 
     // Audio thread: the chain step (0..127) being played.
-    void setPlayingChainStep (int chainStep) noexcept { playingChainStep.publish (chainStep); }
+    void setPlayingChainStep (int chainStep) noexcept;
+
+    // Whether the playing chain step changed since the last call; clears the mark.
+    bool takePositionMoved() noexcept;
 
     // Message thread: brings `stepPosition` up to date with the engine's atomic.
     void syncPlayingPosition();
@@ -36,6 +39,7 @@ struct ChainerUnit
     juce::Value stepPosition;
     RelaxedAtomic<bool> speedChanged { false };
     RelaxedAtomic<int> playingChainStep { neverPlayed };
+    std::atomic<bool> positionMoved { false };
 
     JUCE_DECLARE_NON_COPYABLE (ChainerUnit)
 };

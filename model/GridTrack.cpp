@@ -18,8 +18,17 @@ const GridSnapshot& GridTrack::currentSnapshotRecord() const noexcept
 
 void GridTrack::setPlayingStep (int block, int step) noexcept
 {
-    if (juce::isPositiveAndBelow (block, numBlocks))
-        playingSteps[(size_t) block].publish (step);
+    if (! juce::isPositiveAndBelow (block, numBlocks) || playingSteps[(size_t) block].get() == step)
+        return;
+
+    playingSteps[(size_t) block].publish (step);
+    positionMoved.store (true, std::memory_order_release);
+}
+
+bool GridTrack::takePositionMoved() noexcept
+{
+    return positionMoved.load (std::memory_order_relaxed)
+        && positionMoved.exchange (false, std::memory_order_acquire);
 }
 
 int GridTrack::getPlayingStep (int block) const noexcept

@@ -28,6 +28,9 @@ struct GridTrack
     void setPlayingStep (int block, int step) noexcept;
     int getPlayingStep (int block) const noexcept;
 
+    // Whether a block's playing step changed since the last call; clears the mark.
+    bool takePositionMoved() noexcept;
+
     // Message thread: brings each block's position Value up to date with the
     // engine's atomic; a block the engine never played keeps no value.
     void syncPlayingPositions();
@@ -38,6 +41,7 @@ struct GridTrack
     std::array<GridSnapshot, numSnapshots> snapshots;
     std::array<juce::Value, numBlocks> blockPositions;
     std::array<RelaxedAtomic<int>, numBlocks> playingSteps;
+    std::atomic<bool> positionMoved { false };
 
     JUCE_DECLARE_NON_COPYABLE (GridTrack)
 };

@@ -170,3 +170,11 @@ void VrelGridModeChainerData::syncPlayingPositions()
     for (auto& unit : units)
         unit.syncPlayingPosition();
 }
+
+bool VrelGridModeChainerData::takePositionsMoved() noexcept
+{
+    bool moved = false;
+    for (auto& unit : units)
+        moved = unit.takePositionMoved() || moved;
+    return moved;
+}

@@ -43,6 +43,9 @@ public:
     // Message thread: copies the engine's chain steps into the position Values.
     void syncPlayingPositions();
 
+    // Audio thread: whether any playing position changed since the last call; clears the marks.
+    bool takePositionsMoved() noexcept;
+
     std::array<ChainerUnit, numChainers> units;
 
 private:

@@ -252,3 +252,11 @@ void VrelGridModeData::syncPlayingPositions()
     for (auto& track : tracks)
         track.syncPlayingPositions();
 }
+
+bool VrelGridModeData::takePositionsMoved() noexcept
+{
+    bool moved = false;
+    for (auto& track : tracks)
+        moved = track.takePositionMoved() || moved;
+    return moved;
+}

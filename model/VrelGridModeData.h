@@ -47,6 +47,9 @@ public:
     // Message thread: copies the engine's playing steps into the position Values.
     void syncPlayingPositions();
 
+    // Audio thread: whether any playing position changed since the last call; clears the marks.
+    bool takePositionsMoved() noexcept;
+
     std::array<GridTrack, numTracks> tracks;
 
 private:

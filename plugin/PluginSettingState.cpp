@@ -21,7 +21,7 @@ namespace
 
 PluginSettingState::PluginSettingState()
 {
-    presetNameValue = juce::String ("Preset");
+    presetNameValue = juce::String (fallbackPresetName);
     presetLocationValue = juce::String();
     const auto documents = getDocumentsFolder();
     scalePresetFolder = documents.getChildFile ("QO-Plugins/QO-VREL/Scale").getFullPathName();
@@ -326,8 +326,14 @@ void PluginSettingState::markPresetModified()
         return;
 
     if (name.isEmpty())
-        name = "Preset";
+        name = fallbackPresetName;
     presetNameValue = name + "*";
+}
+
+juce::String PluginSettingState::getPresetNameForHost() const
+{
+    const auto name = presetNameValue.toString();
+    return name.isNotEmpty() ? name : juce::String (fallbackPresetName);
 }
 
 juce::String PluginSettingState::getMidiLearnParamId() const

@@ -57,6 +57,11 @@ public:
     // Appends "*" to the preset name once.
     void markPresetModified();
 
+    // The name a host shows for the one program: the current preset's, never empty.
+    juce::String getPresetNameForHost() const;
+
+    static constexpr const char* fallbackPresetName = "Preset";
+
     // The armed learn target; "" when none was ever armed.
     juce::String getMidiLearnParamId() const;
 

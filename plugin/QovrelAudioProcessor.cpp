@@ -3,14 +3,6 @@
 #include "plugin/MidiThruFilter.h"
 #include "gui/editor/QovrelAudioProcessorEditor.h"
 
-namespace
-{
-    bool isMessageThread()
-    {
-        return juce::MessageManager::existsAndIsCurrentThread();
-    }
-}
-
 QovrelAudioProcessor::BusesProperties QovrelAudioProcessor::makeBusesProperties()
 {
     return BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true);
@@ -57,12 +49,12 @@ QovrelAudioProcessor::QovrelAudioProcessor()
     keyMaps.loadFromTree (keymapTree);
 
     // Picks up, on the message thread, what the audio thread only signals.
-    poller.start();
+    pollRegistration.emplace (*poller, [this] { return pollAudioThreadSignals(); });
 }
 
 QovrelAudioProcessor::~QovrelAudioProcessor()
 {
-    poller.stop();
+    pollRegistration.reset();
     for (auto id : { markModifiedTimer, learnTimeoutTimer, controllerValueTimer,
                      parameterChangeTimer, showTrackTimer, refreshEditorTimer })
         stopTimer (id);
@@ -120,6 +112,7 @@ void QovrelAudioProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::
 
     handleMidiInput (midi, engineInput);
     engine.process (engineInput, engineOutput, pendingParameterChanges, numSamples);
+    reportMovedPositions();
 
     if (! audio.hasBeenCleared())
         for (int channel = 0; channel < audio.getNumChannels(); ++channel)
@@ -141,7 +134,21 @@ void QovrelAudioProcessor::forwardParameterChanges()
         queued = paramChangeQueue.try_enqueue (paramChangeProducer, change) || queued;
 
     if (queued)
-        parameterChangesQueued.raise();
+        signalMessageThread (parameterChangesQueued);
+}
+
+void QovrelAudioProcessor::reportMovedPositions() noexcept
+{
+    // Moves no editor shows wake nobody; the marks wait for the next look.
+    if (positionsWatched.load (std::memory_order_relaxed)
+        && (gridData.takePositionsMoved() | chainerData.takePositionsMoved()))
+        signalMessageThread (positionsMoved);
+}
+
+void QovrelAudioProcessor::signalMessageThread (DeferredSignal& signal) noexcept
+{
+    signal.raise();
+    poller->wake();
 }
 
 void QovrelAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
@@ -163,14 +170,14 @@ void QovrelAudioProcessor::handleMidiInput (const juce::MidiBuffer& midi, juce::
     const auto result = midiScanner.scan (midi, notesForEngine);
 
     if (result.learned)
-        controllerLearned.raise();
+        signalMessageThread (controllerLearned);
 
     if (result.producedValues)
     {
         for (const auto& value : ccValueList)
             ccValueQueue.try_enqueue (ccValueProducer, value);
 
-        controllerValuesQueued.raise();
+        signalMessageThread (controllerValuesQueued);
     }
 }
 
@@ -205,7 +212,7 @@ bool QovrelAudioProcessor::hasEditor() const { return true; }
 int QovrelAudioProcessor::getNumPrograms() { return 1; }
 int QovrelAudioProcessor::getCurrentProgram() { return 0; }
 void QovrelAudioProcessor::setCurrentProgram (int) {}
-const juce::String QovrelAudioProcessor::getProgramName (int) { return {}; }
+const juce::String QovrelAudioProcessor::getProgramName (int) { return getPresetNameForHost(); }
 void QovrelAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 bool QovrelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
@@ -216,44 +223,67 @@ bool QovrelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) co
 }
 
 //==============================================================================
-void QovrelAudioProcessor::pollAudioThreadSignals()
+bool QovrelAudioProcessor::pollAudioThreadSignals()
 {
     int delay = 0;
+    bool took = false;
 
     if (parameterChangesQueued.take (queueDelayMs, delay))
+    {
         startTimer (parameterChangeTimer, delay);
+        took = true;
+    }
 
     if (controllerValuesQueued.take (queueDelayMs, delay))
+    {
         startTimer (controllerValueTimer, delay);
+        took = true;
+    }
 
     if (controllerLearned.take (learnConfirmMs, delay))
+    {
         startTimer (learnTimeoutTimer, delay);
+        took = true;
+    }
 
     if (presetModified.take (markModifiedDelayMs, delay))
+    {
         startTimer (markModifiedTimer, delay);
+        took = true;
+    }
 
     if (stateLoaded.take (stateLoadedDelayMs, delay))
     {
         startTimer (showTrackTimer, delay);
         startTimer (refreshEditorTimer, delay);
+        took = true;
     }
 
-    syncPlayingPositions();
+    if (took && getActiveEditor() != nullptr)
+        noteEditorActivity();
+
+    return syncPlayingPositions() || took;
 }
 
-void QovrelAudioProcessor::syncPlayingPositions()
+void QovrelAudioProcessor::noteEditorActivity()
 {
-    // The lights follow at a screen's pace; only an open editor watches them.
-    constexpr int pollsPerSync = 15;
-    if (++pollCount < pollsPerSync)
-        return;
+    poller->keepBusyFor (editorActivitySpellMs);
+}
 
-    pollCount = 0;
-    if (getActiveEditor() == nullptr)
-        return;
+bool QovrelAudioProcessor::syncPlayingPositions()
+{
+    // Only an open editor watches the lights.
+    const bool watched = getActiveEditor() != nullptr;
+    positionsWatched.store (watched, std::memory_order_relaxed);
+
+    int ignored = 0;
+    const bool moved = positionsMoved.take (0, ignored);
+    if (! watched)
+        return false;
 
     gridData.syncPlayingPositions();
     chainerData.syncPlayingPositions();
+    return moved;
 }
 
 void QovrelAudioProcessor::timerCallback (int timerId)
@@ -427,11 +457,10 @@ bool QovrelAudioProcessor::offerTreePropertyToModels (const juce::String& name, 
 
 void QovrelAudioProcessor::markModifiedSoon()
 {
-    // Host automation may arrive on the audio thread, where no timer is started.
-    if (isMessageThread())
-        startTimer (markModifiedTimer, markModifiedDelayMs);
-    else
-        presetModified.raise();
+    // Host automation may arrive on the audio thread, where no timer may be
+    // started and asking JUCE which thread this is takes a lock: every thread
+    // hands the start to the poll, which also starts it from a fresh clock.
+    signalMessageThread (presetModified);
 }
 
 void QovrelAudioProcessor::cancelPendingModifiedMark()
@@ -485,15 +514,8 @@ void QovrelAudioProcessor::readStateXml (const juce::XmlElement& xml)
 
 void QovrelAudioProcessor::scheduleEditorReload()
 {
-    if (isMessageThread())
-    {
-        startTimer (showTrackTimer, stateLoadedDelayMs);
-        startTimer (refreshEditorTimer, stateLoadedDelayMs);
-    }
-    else
-    {
-        stateLoaded.raise();
-    }
+    // A host may load the state on any thread.
+    signalMessageThread (stateLoaded);
 }
 
 std::unique_ptr<juce::XmlElement> QovrelAudioProcessor::createStateXml()

@@ -18,6 +18,7 @@
 #include "plugin/PluginState.h"
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <concurrentqueue/concurrentqueue.h>
+#include <optional>
 #include <vector>
 
 // The object the host loads: owns the parameters, the pattern state, the
@@ -100,6 +101,11 @@ public:
     // Audio thread: hands this block's engine-made parameter changes to the message thread.
     void forwardParameterChanges();
 
+    // Message thread: the open editor is in use (opened, under the mouse, or
+    // its parameters or pattern changed); the follow-up timers stay prompt.
+    void noteEditorActivity();
+    static constexpr int editorActivitySpellMs = 2000;
+
     // Pattern copies (message thread, all indices 0-based): model record and tree node.
     void copyGridBlock (int sourceTrack, int destinationTrack, int sourceBlock, int destinationBlock);
     void copyTrackSnapshot (int sourceTrack, int destinationTrack, int sourceSnapshot, int destinationSnapshot);
@@ -130,7 +136,8 @@ public:
     bool playHeadPassed = false;
 
 private:
-    void pollAudioThreadSignals();
+    bool pollAudioThreadSignals();
+    void signalMessageThread (DeferredSignal& signal) noexcept;
     void drainParameterChanges();
     void drainControllerValues();
     void fireRandomTrigger (int triggerIndex);
@@ -141,7 +148,8 @@ private:
     void scheduleEditorReload();
     bool offerParameterToModels (const juce::String& id, float value);
     bool offerTreePropertyToModels (const juce::String& name, float value);
-    void syncPlayingPositions();
+    bool syncPlayingPositions();
+    void reportMovedPositions() noexcept;
 
     // Explicit producers: enqueueing through them never allocates.
     moodycamel::ProducerToken ccValueProducer { ccValueQueue };
@@ -156,10 +164,13 @@ private:
     MidiLearnScanner midiScanner { activeCcMap, gridCcMap, midiLearnArmed, midiLearnParamId, ccValueList };
     juce::MidiBuffer engineInput, engineOutput;
 
-    DeferredSignal parameterChangesQueued, controllerValuesQueued, controllerLearned, presetModified, stateLoaded;
-    MessageThreadPoller poller { [this] { pollAudioThreadSignals(); } };
+    DeferredSignal parameterChangesQueued, controllerValuesQueued, controllerLearned, presetModified, stateLoaded,
+                   positionsMoved;
+    // Set by the message thread while an editor shows the playing positions.
+    std::atomic<bool> positionsWatched { false };
+    juce::SharedResourcePointer<MessageThreadPoller> poller;
+    std::optional<MessageThreadPoller::Registration> pollRegistration;
     bool bypassNotesEnded = false;
-    int pollCount = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QovrelAudioProcessor)
 };

@@ -50,6 +50,20 @@ QovrelAudioProcessorEditor::QovrelAudioProcessorEditor (QovrelAudioProcessor& pr
         button->setEnabled (true);
     mainPanel.menuBar.saveButton.setButtonText ("Save");
     mainPanel.menuBar.saveAsButton.setButtonText ("Save As");
+
+    // Every child's mouse events reach this window too.
+    addMouseListener (this, true);
+    processorRef.noteEditorActivity();
+}
+
+void QovrelAudioProcessorEditor::mouseEnter (const juce::MouseEvent&)  { processorRef.noteEditorActivity(); }
+void QovrelAudioProcessorEditor::mouseMove (const juce::MouseEvent&)   { processorRef.noteEditorActivity(); }
+void QovrelAudioProcessorEditor::mouseDown (const juce::MouseEvent&)   { processorRef.noteEditorActivity(); }
+void QovrelAudioProcessorEditor::mouseDrag (const juce::MouseEvent&)   { processorRef.noteEditorActivity(); }
+
+void QovrelAudioProcessorEditor::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&)
+{
+    processorRef.noteEditorActivity();
 }
 
 QovrelAudioProcessorEditor::~QovrelAudioProcessorEditor()

@@ -48,6 +48,13 @@ public:
     void filesDropped (const juce::StringArray& files, int x, int y) override;
     void timerCallback (int timerId) override;
 
+    // The mouse over any part of the window: the user may be about to edit.
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
     // Presets.
     void savePreset (bool asNew);
     void savePresetToChosenFile (const juce::FileChooser& chooser);

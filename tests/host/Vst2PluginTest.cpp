@@ -45,7 +45,7 @@ TEST_F (Vst2File, EffectHasTheIdentityHostsStoreSessionsBy)
     EXPECT_EQ (id.vstVersion, 2400);
     EXPECT_EQ (id.canReceiveMidi, 1);
     EXPECT_EQ (id.canSendMidi, 1);
-    EXPECT_EQ (plugin.getProgramName(), "");
+    EXPECT_EQ (plugin.getProgramName(), "Preset");
 }
 
 TEST_F (Vst2File, ParametersHaveTheTableNamesAndDefaults)
@@ -73,6 +73,24 @@ TEST_F (Vst2File, ChunkRestoreBringsBackParameterValues)
     EXPECT_NEAR (plugin.getParameter (5), 3.0f / 7.0f, 1.0e-6);
     EXPECT_NEAR (plugin.getParameter (1), 0.25f, 1.0e-6);
     EXPECT_EQ (plugin.getChunk(), saved);
+}
+
+TEST_F (Vst2File, ProgramNameFollowsTheRestoredPreset)
+{
+    const auto saved = plugin.getChunk();
+    auto xml = juce::AudioProcessor::getXmlFromBinary (saved.data(), (int) saved.size());
+    ASSERT_NE (xml, nullptr);
+
+    for (const char* name : { "Kick Loop", "A name longer than the twenty-four chars" })
+    {
+        xml->setAttribute ("presetName", name);
+        juce::MemoryBlock chunk;
+        juce::AudioProcessor::copyXmlToBinary (*xml, chunk);
+        plugin.setChunk ({ (const char*) chunk.getData(), (const char*) chunk.getData() + chunk.getSize() });
+
+        // JUCE's VST2 client copies at most 24 characters of a program name.
+        EXPECT_EQ (plugin.getProgramName(), juce::String (name).substring (0, 24).toStdString());
+    }
 }
 
 TEST_F (Vst2File, ProcessesSilentlyWithMidiInAndChangingBlocks)

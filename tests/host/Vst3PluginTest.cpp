@@ -83,10 +83,38 @@ TEST_F (Vst3Plugin, HostSeesAnInstrumentWithOneStereoOutputAndMidiBothWays)
 
 TEST_F (Vst3Plugin, SingleProgramIsNotPublishedAsAProgramList)
 {
-    // JUCE's VST3 client offers a program list only for more than one program.
+    // JUCE's VST3 client offers a program parameter only for more than one program.
     const auto& id = session.getIdentity();
     EXPECT_EQ (id.numPrograms, 0);
     EXPECT_EQ (id.currentProgram, 0);
+}
+
+TEST_F (Vst3Plugin, TheOneProgramInTheUnitInformationCarriesThePresetName)
+{
+    const auto named = [] (const juce::String& presetName)
+    {
+        juce::XmlElement xml ("QOVRELFREE");
+        xml.setAttribute ("presetName", presetName);
+        juce::MemoryBlock state;
+        juce::AudioProcessor::copyXmlToBinary (xml, state);
+        return state;
+    };
+    const struct { const char* presetName; const char* programName; } cases[] = {
+        { nullptr, "Preset" },   // a fresh instance
+        { "Kick Loop", "Kick Loop" },
+        { "", "Preset" },
+    };
+
+    for (const auto& c : cases)
+    {
+        if (c.presetName != nullptr)
+            session.setState (named (c.presetName));
+
+        const auto lists = session.readVst3ProgramLists();
+        ASSERT_EQ (lists.size(), 1u);
+        ASSERT_EQ (lists[0].programNames.size(), 1);
+        EXPECT_EQ (lists[0].programNames[0], c.programName);
+    }
 }
 
 TEST_F (Vst3Plugin, PluginParametersComeFirstInTableOrder)

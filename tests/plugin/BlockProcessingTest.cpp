@@ -212,13 +212,13 @@ TEST_F (BlockProcessingTest, BusLayouts)
     EXPECT_FALSE (processor->isBusesLayoutSupported (layout ({}, {})));
 }
 
-TEST_F (BlockProcessingTest, OneProgramWithoutAName)
+TEST_F (BlockProcessingTest, OneProgramNamedAfterThePreset)
 {
     EXPECT_EQ (processor->getNumPrograms(), 1);
     EXPECT_EQ (processor->getCurrentProgram(), 0);
     processor->setCurrentProgram (5);
     EXPECT_EQ (processor->getCurrentProgram(), 0);
-    EXPECT_EQ (processor->getProgramName (3), "");
+    EXPECT_EQ (processor->getProgramName (3), "Preset");
     EXPECT_EQ (processor->getName(), "QO-VREL free");
     EXPECT_TRUE (processor->acceptsMidi() && processor->producesMidi() && ! processor->isMidiEffect());
     EXPECT_EQ (processor->getTailLengthSeconds(), 0.0);

@@ -47,7 +47,7 @@ TEST_F (ProcessorTimersTest, TreeEditsMarkThePresetOnce300MsAfterTheLast)
 {
     // JUCE's timer thread takes the time it slept off timers started meanwhile,
     // so a delay started while it sleeps (up to 100 ms) can end that much early.
-    // The processor's own 1 ms poller keeps it awake once the message loop runs.
+    // The mark itself is started from the poll, inside a timer callback, so it keeps its time.
     runMessageLoopFor (20);
 
     // A burst of edits: each one restarts the delay.

@@ -119,14 +119,30 @@ TEST (QovrelAudioProcessor, OneProgramThatCannotBeChanged)
     EXPECT_EQ (processor.getCurrentProgram(), 0);
     for (int index : { 0, 1, 5, -1 })
     {
-        EXPECT_EQ (processor.getProgramName (index), juce::String()) << index;
+        EXPECT_EQ (processor.getProgramName (index), "Preset") << index;
         processor.setCurrentProgram (index);
         processor.changeProgramName (index, "renamed");
         EXPECT_EQ (processor.getCurrentProgram(), 0);
     }
-    EXPECT_EQ (processor.getProgramName (0), juce::String());
+    EXPECT_EQ (processor.getProgramName (0), "Preset");
 
     juce::MemoryBlock after;
     processor.getStateInformation (after);
     EXPECT_EQ (after, before);
+}
+
+TEST (QovrelAudioProcessor, ProgramNameIsTheCurrentPresetNameAndNeverEmpty)
+{
+    QovrelAudioProcessor processor;
+    const struct { const char* presetName; const char* programName; } cases[] = {
+        { "Kick Loop", "Kick Loop" },
+        { "Kick Loop*", "Kick Loop*" },
+        { "--------", "--------" },
+        { "", "Preset" },
+    };
+    for (const auto& c : cases)
+    {
+        processor.setPresetName (c.presetName);
+        EXPECT_EQ (processor.getProgramName (0), c.programName) << c.presetName;
+    }
 }

@@ -1,7 +1,11 @@
 #include "tests/realtime/AllocationCounter.h"
+#include "tests/realtime/BlockingCallCounter.h"
 #include "tests/plugin/support/ProcessorFixture.h"
 #include "tests/plugin/support/TestPlayHead.h"
 #include "model/PatternTree.h"
+#include <cstring>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 namespace
@@ -39,6 +43,19 @@ namespace
             setPlain ("swing", 0.3f);
         }
 
+        // Parameters of every kind the host automates.
+        static constexpr const char* automatedIds[] = { "swing", "trk1_snap", "trk2_solo", "trk3_size4",
+                                                         "chner1_spd", "midithru", "trkonoff5" };
+
+        // First changes may settle the framework's own state; the name starts unmarked.
+        void settleAutomation()
+        {
+            for (const auto* id : automatedIds)
+                setPlain (id, 1.0f);
+            runMessageLoopFor (400);
+            processor->setPresetName ("Preset");
+        }
+
         static juce::MidiBuffer busyInput (int block, int numSamples)
         {
             juce::MidiBuffer midi;
@@ -73,7 +90,8 @@ TEST_F (ProcessBlockAllocationTest, BusyBlocksMakeNoHeapCalls)
         inputs.push_back (busyInput (block, sizes[block % 8]));
 
     // The first blocks may settle the host buffers; then nothing more.
-    size_t calls = 0;
+    size_t calls = 0, waits = 0;
+    const char* firstWait = "none";
     int noteOns = 0;
     for (int block = 0; block < 400; ++block)
     {
@@ -84,9 +102,13 @@ TEST_F (ProcessBlockAllocationTest, BusyBlocksMakeNoHeapCalls)
 
         {
             ScopedAllocationCount counter;
+            ScopedBlockingCallCount blocking;
             processor->processBlock (view, hostMidi);
             if (block >= 16)
                 calls += counter.calls();
+            if (blocking.calls() > 0 && waits == 0)
+                firstWait = blocking.firstCall();
+            waits += blocking.calls();
         }
         for (const auto event : hostMidi)
             noteOns += event.getMessage().isNoteOn() ? 1 : 0;
@@ -96,6 +118,7 @@ TEST_F (ProcessBlockAllocationTest, BusyBlocksMakeNoHeapCalls)
     }
 
     EXPECT_EQ (calls, 0u);
+    EXPECT_EQ (waits, 0u) << "first: " << firstWait;
 
     // The blocks did the work: notes out, learned controllers and key maps applied.
     runMessageLoopFor (50);
@@ -124,12 +147,8 @@ TEST (AllocationCounterTest, CountsTheHeapCallsOfThisThread)
 
 TEST_F (ProcessBlockAllocationTest, HostAutomationOnTheAudioThreadMakesNoHeapCalls)
 {
-    const char* ids[] = { "swing", "trk1_snap", "trk2_solo", "trk3_size4", "chner1_spd", "midithru", "trkonoff5" };
-    for (const auto* id : ids)
-        setPlain (id, 1.0f);   // first changes may settle the framework's own state
-
-    runMessageLoopFor (400);
-    processor->setPresetName ("Preset");
+    const auto& ids = automatedIds;
+    settleAutomation();
 
     size_t calls = 0;
     std::thread audioThread ([&]
@@ -149,4 +168,125 @@ TEST_F (ProcessBlockAllocationTest, HostAutomationOnTheAudioThreadMakesNoHeapCal
     EXPECT_EQ (calls, 0u);
     EXPECT_TRUE (runMessageLoopUntil ([this] { return presetName() == "Preset*"; }, 1000))
         << "the modified mark still comes, from the message thread";
+}
+
+namespace
+{
+    // Counts what the processor's own parameter listener does. JUCE's
+    // setValueNotifyingHost takes the parameter's listener lock around it;
+    // that lock is the framework's, this one must add none.
+    class ListenerCheckedProcessor : public ProcessorWithRecordingEditor
+    {
+    public:
+        void parameterChanged (const juce::String& id, float value) override
+        {
+            ScopedBlockingCallCount blocking;
+            ScopedAllocationCount heap;
+            ProcessorWithRecordingEditor::parameterChanged (id, value);
+            if (blocking.calls() > 0 && listenerWaits == 0)
+                firstWait = blocking.firstCall();
+            listenerWaits += blocking.calls();
+            listenerHeapCalls += heap.calls();
+        }
+
+        std::atomic<size_t> listenerWaits { 0 }, listenerHeapCalls { 0 };
+        std::atomic<const char*> firstWait { "none" };
+    };
+
+    class AutomatedBlocksTest : public ProcessBlockAllocationTest
+    {
+    protected:
+        void SetUp() override
+        {
+            ProcessBlockAllocationTest::SetUp();
+            auto fresh = std::make_unique<ListenerCheckedProcessor>();
+            checked = fresh.get();
+            processor = std::move (fresh);
+            processor->prepareToPlay (48000.0, 512);
+        }
+
+        ListenerCheckedProcessor* checked = nullptr;
+    };
+}
+
+TEST (BlockingCallCounterTest, CountsTheWaitsOfThisThreadOnly)
+{
+    std::mutex mutex;
+    juce::CriticalSection section;
+    juce::WaitableEvent event;
+    const struct { const char* what; std::function<void()> call; } cases[] = {
+        { "std::mutex", [&] { const std::lock_guard<std::mutex> lock (mutex); } },
+        { "juce::CriticalSection", [&] { const juce::ScopedLock lock (section); } },
+        { "sleep", [] { juce::Thread::sleep (1); } },
+        { "event wait", [&] { event.wait (1); } },
+        { "thread join", [] { std::thread ([] {}).join(); } },
+        { "asking JUCE for the message thread", [] { juce::MessageManager::existsAndIsCurrentThread(); } },
+    };
+    for (const auto& c : cases)
+    {
+        ScopedBlockingCallCount counter;
+        c.call();
+        EXPECT_GE (counter.calls(), 1u) << c.what;
+    }
+
+    std::atomic<bool> otherLocked { false };
+    std::thread other;
+    {
+        ScopedBlockingCallCount counter;
+        std::atomic<int> value { 0 };
+        value.fetch_add (1);
+        juce::Thread::getCurrentThreadId();
+        other = std::thread ([&] { const std::lock_guard<std::mutex> lock (mutex); otherLocked = true; });
+        while (! otherLocked.load())
+            continue;
+        EXPECT_EQ (counter.calls(), 0u) << counter.firstCall();
+    }
+    other.join();
+}
+
+TEST_F (AutomatedBlocksTest, HostAutomationBeforeEachBlockTakesNoLockInTheProcessor)
+{
+    const auto& ids = automatedIds;
+    settleAutomation();
+    checked->listenerWaits = 0;
+    checked->listenerHeapCalls = 0;
+
+    TestPlayHead head;
+    head.playing = true;
+    processor->setPlayHead (&head);
+
+    size_t blockWaits = 0, blockHeapCalls = 0;
+    const char* firstBlockWait = "none";
+    std::thread audioThread ([&]
+    {
+        juce::AudioBuffer<float> audio (2, 512);
+        juce::MidiBuffer midi;
+        midi.ensureSize (65536);
+        for (int block = 0; block < 400; ++block)
+        {
+            // The way JUCE's VST3 client delivers automation: on the audio
+            // thread, right before the block.
+            for (const auto* id : ids)
+                processor->valueTreeState.getParameter (id)->setValueNotifyingHost ((block + (int) std::strlen (id)) % 2 == 0 ? 0.0f : 1.0f);
+
+            midi.clear();
+            ScopedBlockingCallCount blocking;
+            ScopedAllocationCount heap;
+            processor->processBlock (audio, midi);
+            if (blocking.calls() > 0 && blockWaits == 0)
+                firstBlockWait = blocking.firstCall();
+            blockWaits += blocking.calls();
+            blockHeapCalls += heap.calls();
+            head.advance (512);
+        }
+    });
+    audioThread.join();
+
+    EXPECT_EQ (checked->listenerWaits.load(), 0u) << "first: " << checked->firstWait.load();
+    EXPECT_EQ (checked->listenerHeapCalls.load(), 0u);
+    EXPECT_EQ (blockWaits, 0u) << "first: " << firstBlockWait;
+    EXPECT_EQ (blockHeapCalls, 0u);
+    EXPECT_TRUE (runMessageLoopUntil ([this] { return presetName() == "Preset*"; }, 1000))
+        << "the modified mark still comes, from the message thread";
+    processor->setPlayHead (nullptr);
 }

@@ -1,5 +1,6 @@
 // qovrel-testhost: loads a VST3 plug-in headless, prints what it is and runs it
 // against a scripted transport, printing the MIDI it produces.
+#include "testhost/IdleRun.h"
 #include "testhost/SessionReport.h"
 #include "testhost/TransportScript.h"
 #include <cstdlib>
@@ -16,12 +17,15 @@ const char* const usage =
     "  --script   run script commands from a file or stdin after --play:\n"
     "             rate, block, tempo, play, stop, seek <ppq>, loop <start> <end> | loop off,\n"
     "             run <samples>, param <#index|id|name> <plain value>,\n"
-    "             midi <sampleOffset> <hex bytes>, save <file>, load <file>\n";
+    "             midi <sampleOffset> <hex bytes>, save <file>, load <file>\n"
+    "       qovrel-testhost <bundle.vst3> --idle <seconds> [--instances <n>] [--editor] [--block <samples>]\n"
+    "  --idle     keep <n> instances (default 1) idle with the transport stopped, editors open\n"
+    "             with --editor, and print what the whole process spent in <seconds>\n";
 
 struct Options
 {
-    juce::String bundle, script, rate = "48000", block = "512", bpm = "120", bars = "4";
-    bool info = false, params = false, play = false;
+    juce::String bundle, script, rate = "48000", block = "512", bpm = "120", bars = "4", idle, instances = "1";
+    bool info = false, params = false, play = false, editor = false;
 };
 
 void printLine (const juce::String& line)
@@ -51,6 +55,9 @@ bool parseOptions (int argc, char** argv, Options& options, juce::String& error)
         else if (arg == "--rate")      ok = value (options.rate);
         else if (arg == "--block")     ok = value (options.block);
         else if (arg == "--script")    ok = value (options.script);
+        else if (arg == "--idle")      ok = value (options.idle);
+        else if (arg == "--instances") ok = value (options.instances);
+        else if (arg == "--editor")    options.editor = true;
         else if (arg.startsWith ("--") || options.bundle.isNotEmpty())
         {
             error = "unexpected argument " + arg;
@@ -110,6 +117,40 @@ bool readNumber (const juce::String& text, double min, double max, double& value
     char* end = nullptr;
     value = std::strtod (s.toRawUTF8(), &end);
     return s.isNotEmpty() && end != nullptr && *end == '\0' && value >= min && value <= max;
+}
+
+int runIdle (const Options& options)
+{
+    double seconds = 0.0, count = 0.0, block = 0.0;
+    if (! readNumber (options.idle, 0.1, 600.0, seconds) || ! readNumber (options.instances, 1.0, 64.0, count)
+        || ! readNumber (options.block, 1.0, 65536.0, block))
+    {
+        std::cerr << "--idle takes 0.1 to 600 seconds, --instances 1 to 64, --block 1 to 65536 samples\n";
+        return 2;
+    }
+
+    std::vector<std::unique_ptr<PluginSession>> sessions;
+    const auto path = juce::File::getCurrentWorkingDirectory().getChildFile (options.bundle);
+    for (int i = 0; i < (int) count; ++i)
+    {
+        juce::String error;
+        sessions.push_back (std::make_unique<PluginSession>());
+        if (! sessions.back()->load (path, 48000.0, (int) block, error))
+        {
+            std::cerr << "cannot load the plug-in: " << error << '\n';
+            return 1;
+        }
+    }
+
+    IdleRun run (sessions);
+    if (options.editor)
+        run.openEditors();
+
+    // The settling time lets start-up work and an editor's first seconds pass.
+    constexpr double settleSeconds = 3.0;
+    const auto cost = run.run (settleSeconds, seconds, (int) block);
+    printLine (IdleRun::describe (cost, (int) count, options.editor));
+    return 0;
 }
 
 int runHost (const Options& options)
@@ -185,7 +226,7 @@ int main (int argc, char** argv)
     int result = 0;
     {
         juce::ScopedJuceInitialiser_GUI juceInitialiser;
-        result = runHost (options);
+        result = options.idle.isNotEmpty() ? runIdle (options) : runHost (options);
     }
     std::cout.flush();
     return result;

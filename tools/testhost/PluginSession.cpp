@@ -99,6 +99,12 @@ void PluginSession::readIdentity (const juce::PluginDescription& description)
     identity.currentProgram = instance->getCurrentProgram();
     for (int i = 0; i < identity.numPrograms; ++i)
         identity.programNames.add (instance->getProgramName (i));
+    identity.vst3ProgramLists = readVst3ProgramLists();
+}
+
+std::vector<Vst3ProgramList> PluginSession::readVst3ProgramLists()
+{
+    return instance != nullptr ? Vst3ProgramListReader::read (*instance) : std::vector<Vst3ProgramList>();
 }
 
 std::vector<HostedParameter> PluginSession::getParameters() const

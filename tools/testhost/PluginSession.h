@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testhost/Vst3FactoryReader.h"
+#include "testhost/Vst3ProgramListReader.h"
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct PluginIdentity
     double tailSeconds = 0.0;
     int numPrograms = 0, currentProgram = 0;
     juce::StringArray programNames;
+    // What a VST3 validator sees: the lists and names behind the plug-in's unit information.
+    std::vector<Vst3ProgramList> vst3ProgramLists;
     bool factoryRead = false;
     juce::String factoryError;
     Vst3FactoryInfo factory;
@@ -60,6 +63,8 @@ public:
     void adopt (std::unique_ptr<juce::AudioPluginInstance> newInstance);
 
     const PluginIdentity& getIdentity() const noexcept { return identity; }
+    // The program lists as the plug-in publishes them now (they follow its state).
+    std::vector<Vst3ProgramList> readVst3ProgramLists();
     std::vector<HostedParameter> getParameters() const;
 
     // A parameter by host index ("#5"), by its host id, by the id the plug-in

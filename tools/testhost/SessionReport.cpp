@@ -54,6 +54,13 @@ juce::StringArray SessionReport::describeIdentity (const PluginIdentity& id)
         quoted.add ("\"" + p + "\"");
     lines.add ("programs: " + juce::String (id.numPrograms) + (quoted.isEmpty() ? juce::String() : " " + quoted.joinIntoString (", "))
                + ", current " + juce::String (id.currentProgram));
+    for (const auto& list : id.vst3ProgramLists)
+    {
+        juce::StringArray names;
+        for (const auto& p : list.programNames)
+            names.add ("\"" + p + "\"");
+        lines.add ("program list \"" + list.name + "\": " + names.joinIntoString (", "));
+    }
     return lines;
 }
 
