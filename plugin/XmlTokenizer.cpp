@@ -169,7 +169,7 @@ namespace
             p += 2;
             const auto name = readName();
             skipSpaces();
-            if (p == end || *p != '>' || name != open.back())
+            if (p == end || *p != '>' || open.empty() || name != open.back())
                 return false;
             ++p;
 

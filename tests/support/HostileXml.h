@@ -80,6 +80,7 @@ namespace HostileXml
                   return around ({ "QOVRELFREE", "maintree" },
                                  "<extra><tk1te/></extra><tk1te><sp9te/><sp1te tk1_bk1_sz=\"6\"><more/></sp1te></tk1te><tk1te/>");
               }, false, false },
+            { "a closing tag before any element", [] { return "</maintree>" + around ({ "QOVRELFREE", "maintree" }, {}); }, true, false },
             { "an empty pattern tree", [] { return juce::String ("<QOVRELFREE><maintree/></QOVRELFREE>"); }, false, false },
             { "step values of plus and minus 1e308", []
               {
