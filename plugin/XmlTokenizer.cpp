@@ -86,6 +86,9 @@ namespace
 
         bool step()
         {
+            // A text that ends inside an open element is cut short.
+            if (p == end)
+                return false;
             if (*p != '<')
                 return skipText();
             if (startsWith (p, end, "</"))

@@ -47,3 +47,22 @@ TEST (HostileSettingsFile, OursWithAnUnknownValueIsStillRead)
     EXPECT_FALSE (processor.isSettingsFileRefused());
     EXPECT_EQ (processor.windowScaleFactor, 2.5f);
 }
+
+// Replays every kept fuzz input of the settings reader: each is read or
+// refused without a crash, and a refused one leaves the defaults.
+TEST (HostileSettingsFile, KeptFuzzInputsAreReadOrRefusedSafely)
+{
+    const auto folder = juce::File (QOVREL_SOURCE_DIR).getChildFile ("tests/fuzz/regressions-settings");
+    const auto inputs = folder.findChildFiles (juce::File::findFiles, false);
+    ASSERT_FALSE (inputs.isEmpty());
+
+    for (const auto& input : inputs)
+    {
+        ScopedSettingsFolder sandbox;
+        ASSERT_TRUE (input.copyFileTo (sandbox.settingsFile()));
+
+        QovrelAudioProcessor processor;
+        if (processor.isSettingsFileRefused())
+            EXPECT_EQ (processor.windowScaleFactor, 1.0f) << input.getFileName();
+    }
+}

@@ -541,3 +541,27 @@ TEST_F (PresetArchives, HostileEntriesAreRefusedOrLoadedAsAWhole)
         }
     }
 }
+
+// Replays every kept fuzz input of the preset reader as the entry of an
+// archive: each loads or is refused without a crash, and leaves a state that
+// saves and loads again.
+TEST_F (PresetArchives, KeptFuzzInputsLoadOrAreRefusedSafely)
+{
+    const auto folder = juce::File (QOVREL_SOURCE_DIR).getChildFile ("tests/fuzz/regressions-preset");
+    const auto inputs = folder.findChildFiles (juce::File::findFiles, false);
+    ASSERT_FALSE (inputs.isEmpty());
+
+    openEditor();
+    const auto file = presets.getChildFile ("kept.zip");
+    for (const auto& input : inputs)
+    {
+        juce::MemoryBlock entry;
+        ASSERT_TRUE (input.loadFileAsData (entry));
+        writeZip (file, { { "kept.qovrel", entry } }, 0);
+        editor->loadPresetFile (file);
+
+        const auto saved = processor->getStateXmlText();
+        processor->readStateXml (*juce::parseXML (saved));
+        EXPECT_EQ (processor->getStateXmlText(), saved) << input.getFileName();
+    }
+}
