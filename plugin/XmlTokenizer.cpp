@@ -32,6 +32,16 @@ namespace
         return nullptr;
     }
 
+    // The end of a construct that JUCE's parser skips whole (a comment, CDATA,
+    // a processing instruction), or null when it is not closed. As in that
+    // parser, the closing mark is looked for after the opening one, so "<!-->"
+    // and "<?>" do not close themselves.
+    const char* pastClosing (const char* p, const char* end, std::string_view opening, std::string_view closing) noexcept
+    {
+        const auto* close = find (p + opening.size(), end, closing);
+        return close == nullptr ? nullptr : close + closing.size();
+    }
+
     class Walk
     {
     public:
@@ -65,12 +75,12 @@ namespace
                 skipSpaces();
                 if (startsWith (p, end, "<?"))
                 {
-                    if (! skipPast ("?>"))
+                    if (! skipPast ("<?", "?>"))
                         return false;
                 }
                 else if (startsWith (p, end, "<!--"))
                 {
-                    if (! skipPast ("-->"))
+                    if (! skipPast ("<!--", "-->"))
                         return false;
                 }
                 else if (startsWith (p, end, "<!"))
@@ -94,14 +104,38 @@ namespace
             if (startsWith (p, end, "</"))
                 return closeTag();
             if (startsWith (p, end, "<!--"))
-                return skipPast ("-->");
+                return skipPast ("<!--", "-->");
             if (startsWith (p, end, "<![CDATA["))
-                return skipPast ("]]>");
+                return skipPast ("<![CDATA[", "]]>");
             if (startsWith (p, end, "<?"))
-                return skipPast ("?>");
+                return skipPast ("<?", "?>") && ! textFollowsInstruction();
             if (startsWith (p, end, "<!"))
                 return false;
             return startTag();
+        }
+
+        // JUCE's parser never returns from an element in which a processing
+        // instruction is followed by text: it skips the instruction to look
+        // for a tag, finds text, steps back to read it as text, and stops at
+        // the instruction's '<' again. Spaces, comments and further
+        // instructions in between are skipped the same way.
+        bool textFollowsInstruction() const
+        {
+            for (const auto* q = p;;)
+            {
+                while (q != end && isSpace (*q))
+                    ++q;
+
+                if (startsWith (q, end, "<!--"))
+                    q = pastClosing (q, end, "<!--", "-->");
+                else if (startsWith (q, end, "<?"))
+                    q = pastClosing (q, end, "<?", "?>");
+                else
+                    return q != end && *q != '<';
+
+                if (q == nullptr)
+                    return false;   // cut short: refused when the walk gets there
+            }
         }
 
         bool startTag()
@@ -209,12 +243,13 @@ namespace
                 ++p;
         }
 
-        bool skipPast (std::string_view marker)
+        // p is at the opening mark.
+        bool skipPast (std::string_view opening, std::string_view closing)
         {
-            const auto* found = find (p, end, marker);
-            if (found == nullptr)
+            const auto* next = pastClosing (p, end, opening, closing);
+            if (next == nullptr)
                 return false;
-            p = found + marker.size();
+            p = next;
             return true;
         }
 

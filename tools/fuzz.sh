@@ -32,7 +32,8 @@ for reader in "${readers[@]}"; do
     regressions="$root/tests/fuzz/regressions-$reader"
   fi
   mkdir -p "$regressions"
-  QOVREL_FUZZ_READER="$reader" "$build/tests/fuzz/qovrel_state_fuzzer" "$corpus" \
+  # The kept inputs join the seeds; new finds go to the first folder only.
+  QOVREL_FUZZ_READER="$reader" "$build/tests/fuzz/qovrel_state_fuzzer" "$corpus" "$regressions" \
     -max_total_time="$share" -max_len=200000 -timeout=20 -rss_limit_mb=4096 \
     -artifact_prefix="$regressions/" -print_final_stats=1
 done

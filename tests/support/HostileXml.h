@@ -82,6 +82,18 @@ namespace HostileXml
               }, false, false },
             { "a closing tag before any element", [] { return "</maintree>" + around ({ "QOVRELFREE", "maintree" }, {}); }, true, false },
             { "an empty pattern tree", [] { return juce::String ("<QOVRELFREE><maintree/></QOVRELFREE>"); }, false, false },
+            { "deep nesting behind a comment that seems to close itself", []
+              {
+                  return "<QOVRELFREE><!--></QOVRELFREE>-->" + nested ("a", 50000) + "</QOVRELFREE>";
+              }, true, false },
+            { "deep nesting behind an instruction that seems to close itself", []
+              {
+                  return "<QOVRELFREE><?></QOVRELFREE>?>" + nested ("a", 50000) + "</QOVRELFREE>";
+              }, true, false },
+            { "text after an instruction, which the framework's parser never leaves", []
+              {
+                  return around ({ "QOVRELFREE", "maintree" }, "<?p?> x");
+              }, true, false },
             { "step values of plus and minus 1e308", []
               {
                   return around ({ "QOVRELFREE", "maintree", "tk1te" },
@@ -102,6 +114,14 @@ namespace HostileXml
               }, true, true },
             { "deep nesting inside a value", [] { return around ({ "PROPERTIES", "VALUE" }, nested ("x", 20000)); }, true, true },
             { "millions of empty elements", [] { return around ({ "PROPERTIES" }, repeated ("<VALUE/>", 1000000)); }, true, true },
+            { "deep nesting behind a comment that seems to close itself", []
+              {
+                  return "<PROPERTIES><!--></PROPERTIES>-->" + nested ("VALUE", 50000) + "</PROPERTIES>";
+              }, true, false },
+            { "text after an instruction, which the framework's parser never leaves", []
+              {
+                  return around ({ "PROPERTIES" }, "<VALUE name=\"window_scalefactor\" val=\"2.0\"/><?p?>x");
+              }, true, false },
             { "entity definitions", [] { return juce::String ("<!DOCTYPE p [<!ENTITY a \"&a;&a;\">]><PROPERTIES/>"); }, true, false },
         };
     }
