@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzzer of the plug-in's XML readers with clang and runs each
-# reader (state, preset archive, settings file) for a share of a bounded time
-# (seconds in all, default 60) on a seed corpus of real and hostile inputs.
+# reader (state, preset archive, settings file, and the tokenizer against
+# JUCE's parser) for a share of a bounded time (seconds in all, default 60)
+# on a seed corpus of real and hostile inputs.
 # Crash inputs are kept in tests/fuzz/regressions/ (state blobs) and in
 # tests/fuzz/regressions-<reader>/ for the others.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 build="${QOVREL_FUZZ_BUILD_DIR:-$root/build-fuzz}"
-readers=(state preset settings)
+readers=(state preset settings gate)
 share=$(( seconds / ${#readers[@]} ))
 if (( share < 1 )); then share=1; fi
 

@@ -2,16 +2,20 @@
 // "state" (default): untrusted state blobs through setStateInformation, and
 // whatever was taken written back out; "preset": the bytes as the entry of a
 // preset archive through PresetArchive::readState and the processor;
-// "settings": the bytes as the settings file, read as an instance reads it.
+// "settings": the bytes as the settings file, read as an instance reads it;
+// "gate": the bytes as any XML text: whatever the tokenizer admits, JUCE's
+// parser must read into the same elements, or refuse.
 // Built by tools/fuzz.sh (clang), which runs each reader for part of its time.
 #include "plugin/QovrelAudioProcessor.h"
 #include "gui/editor/PresetArchive.h"
 #include "tests/support/HostileXml.h"
+#include "tests/support/XmlTrace.h"
 #include <cstdlib>
+#include <cstdio>
 
 namespace
 {
-    enum class Reader { state, preset, settings };
+    enum class Reader { state, preset, settings, gate };
 
     // Kept for the whole run and never destroyed: libFuzzer ends the process
     // with exit(), after JUCE's own statics are gone.
@@ -25,6 +29,7 @@ namespace
         const juce::String name (std::getenv ("QOVREL_FUZZ_READER"));
         if (name == "preset")   return Reader::preset;
         if (name == "settings") return Reader::settings;
+        if (name == "gate")     return Reader::gate;
         return Reader::state;
     }
 
@@ -93,6 +98,16 @@ namespace
         writeHostileSeeds (folder, HostileXml::settingsCases(), false);
     }
 
+    void writeGateSeeds (const juce::File& folder)
+    {
+        folder.getChildFile ("state.xml").replaceWithText (processor->getStateXmlText());
+        folder.getChildFile ("constructs.xml").replaceWithText (
+            "<?xml version=\"1.0\"?><!-- c --><a x=\"1\" y='&lt;&#x41;&#66;'>t &amp; u<!-- <b> -->"
+            "<![CDATA[<c>]]><?p <d> ?><e f=\"2\"/><g><h/></g></a>");
+        writeHostileSeeds (folder, HostileXml::stateCases(), false);
+        writeHostileSeeds (folder, HostileXml::settingsCases(), false);
+    }
+
     void writeSeeds (const juce::File& folder)
     {
         folder.createDirectory();
@@ -101,6 +116,7 @@ namespace
             case Reader::state:    writeStateSeeds (folder); break;
             case Reader::preset:   writePresetSeeds (folder); break;
             case Reader::settings: writeSettingsSeeds (folder); break;
+            case Reader::gate:     writeGateSeeds (folder); break;
         }
     }
 
@@ -136,6 +152,16 @@ namespace
         PluginSettingState::makeSettingsOptions().getDefaultFile().replaceWithData (data, size);
         PluginSettingState state;
         state.loadSettings();
+    }
+
+    void readThroughGate (const juce::uint8* data, size_t size)
+    {
+        const auto difference = XmlTrace::readingsDiffer (reinterpret_cast<const char*> (data), size);
+        if (difference.empty())
+            return;
+
+        std::fprintf (stderr, "%s\n", difference.c_str());
+        std::abort();
     }
 }
 
@@ -173,6 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput (const juce::uint8* data, size_t size)
         case Reader::state:    readState (data, size); break;
         case Reader::preset:   readPreset (data, size); break;
         case Reader::settings: readSettings (data, size); break;
+        case Reader::gate:     readThroughGate (data, size); break;
     }
     return 0;
 }

@@ -1,51 +1,16 @@
 #include "plugin/XmlTokenizer.h"
+#include "tests/support/XmlTrace.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
 namespace
 {
-    // Records the elements as the tokenizer reports them, one letter per event.
-    struct TraceSink : XmlTokenSink
-    {
-        bool openElement (std::string_view name, int depth) override
-        {
-            trace += "<" + std::string (name) + std::to_string (depth);
-            return true;
-        }
-
-        bool attribute (std::string_view name, std::string_view) override
-        {
-            trace += " " + std::string (name);
-            return true;
-        }
-
-        bool closeElement (int depth) override
-        {
-            trace += ">" + std::to_string (depth);
-            return true;
-        }
-
-        std::string trace;
-    };
-
-    // The same trace, of the elements JUCE's parser made.
-    std::string traceOf (const juce::XmlElement& element, int depth)
-    {
-        auto trace = "<" + element.getTagName().toStdString() + std::to_string (depth);
-        for (int i = 0; i < element.getNumAttributes(); ++i)
-            trace += " " + element.getAttributeName (i).toStdString();
-        for (const auto* child : element.getChildIterator())
-            if (! child->isTextElement())
-                trace += traceOf (*child, depth + 1);
-        return trace + ">" + std::to_string (depth);
-    }
-
     XmlLimits roomyLimits() { return { 64, 1000, 1 << 20 }; }
 
     // The text in a heap block of exactly its size, so a read past its end
     // is caught by the address sanitizer instead of meeting a terminator.
-    bool readExactly (const std::string& text, TraceSink& sink)
+    bool readExactly (const std::string& text, XmlTrace::Sink& sink)
     {
         const auto copy = std::make_unique<char[]> (text.size());
         std::copy (text.begin(), text.end(), copy.get());
@@ -61,10 +26,10 @@ static const std::string everyConstruct =
 
 TEST (XmlTokenizer, ReadsEveryConstructInOrder)
 {
-    TraceSink sink;
+    XmlTrace::Sink sink;
     ASSERT_TRUE (readExactly (everyConstruct, sink));
-    EXPECT_EQ (sink.trace, "<root1 a b<leaf2 c>2<inner2<deep3>3>2>1");
-    EXPECT_EQ (traceOf (*juce::parseXML (juce::String (everyConstruct)), 1), sink.trace);
+    EXPECT_EQ (sink.trace, "<root1 a=\"1\" b=\"<x/>\"<leaf2 c=\"2\">2<inner2<deep3>3>2>1");
+    EXPECT_EQ (XmlTrace::of (*juce::parseXML (juce::String (everyConstruct))), sink.trace);
 }
 
 // A file cut anywhere (a broken download, a full disk) is refused, and the
@@ -73,7 +38,7 @@ TEST (XmlTokenizer, EveryCutShortDocumentIsRefusedWithoutReadingPastItsEnd)
 {
     for (size_t length = 0; length < everyConstruct.size(); ++length)
     {
-        TraceSink sink;
+        XmlTrace::Sink sink;
         EXPECT_FALSE (readExactly (everyConstruct.substr (0, length), sink)) << "cut after " << length << " bytes";
     }
 }
@@ -103,7 +68,7 @@ TEST (XmlTokenizer, ReadsTheStructureJuceReadsOrRefuses)
 
     for (const auto& c : cases)
     {
-        TraceSink sink;
+        XmlTrace::Sink sink;
         const bool admitted = readExactly (c.text, sink);
         ASSERT_EQ (admitted, c.trace != nullptr) << c.name;
         if (! admitted)
@@ -112,6 +77,23 @@ TEST (XmlTokenizer, ReadsTheStructureJuceReadsOrRefuses)
         EXPECT_EQ (sink.trace, c.trace) << c.name;
         const auto parsed = juce::parseXML (juce::String (c.text));
         ASSERT_NE (parsed, nullptr) << c.name;
-        EXPECT_EQ (traceOf (*parsed, 1), c.trace) << c.name;
+        EXPECT_EQ (XmlTrace::of (*parsed), c.trace) << c.name;
+    }
+}
+
+// Replays every kept input of the fuzzer that holds the tokenizer against
+// JUCE's parser.
+TEST (XmlTokenizer, KeptFuzzInputsReadAsJuceReadsThem)
+{
+    const auto folder = juce::File (QOVREL_SOURCE_DIR).getChildFile ("tests/fuzz/regressions-gate");
+    const auto inputs = folder.findChildFiles (juce::File::findFiles, false);
+    ASSERT_FALSE (inputs.isEmpty());
+
+    for (const auto& input : inputs)
+    {
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE (input.loadFileAsData (bytes));
+        EXPECT_EQ (XmlTrace::readingsDiffer (static_cast<const char*> (bytes.getData()), bytes.getSize()), "")
+            << input.getFileName();
     }
 }
