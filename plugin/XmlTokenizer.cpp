@@ -14,6 +14,14 @@ namespace
             || c == '_' || c == '-' || c == ':' || c == '.';
     }
 
+    bool isAllSpaces (std::string_view text) noexcept
+    {
+        for (const char c : text)
+            if (! isSpace (c))
+                return false;
+        return true;
+    }
+
     bool startsWith (const char* p, const char* end, std::string_view prefix) noexcept
     {
         return (size_t) (end - p) >= prefix.size() && std::memcmp (p, prefix.data(), prefix.size()) == 0;
@@ -101,41 +109,22 @@ namespace
                 return false;
             if (*p != '<')
                 return skipText();
-            if (startsWith (p, end, "</"))
-                return closeTag();
             if (startsWith (p, end, "<!--"))
                 return skipPast ("<!--", "-->");
+            if (startsWith (p, end, "<?"))
+            {
+                instructionBeforeText = true;
+                return skipPast ("<?", "?>");
+            }
+
+            instructionBeforeText = false;
+            if (startsWith (p, end, "</"))
+                return closeTag();
             if (startsWith (p, end, "<![CDATA["))
                 return skipPast ("<![CDATA[", "]]>");
-            if (startsWith (p, end, "<?"))
-                return skipPast ("<?", "?>") && ! textFollowsInstruction();
             if (startsWith (p, end, "<!"))
                 return false;
             return startTag();
-        }
-
-        // JUCE's parser never returns from an element in which a processing
-        // instruction is followed by text: it skips the instruction to look
-        // for a tag, finds text, steps back to read it as text, and stops at
-        // the instruction's '<' again. Spaces, comments and further
-        // instructions in between are skipped the same way.
-        bool textFollowsInstruction() const
-        {
-            for (const auto* q = p;;)
-            {
-                while (q != end && isSpace (*q))
-                    ++q;
-
-                if (startsWith (q, end, "<!--"))
-                    q = pastClosing (q, end, "<!--", "-->");
-                else if (startsWith (q, end, "<?"))
-                    q = pastClosing (q, end, "<?", "?>");
-                else
-                    return q != end && *q != '<';
-
-                if (q == nullptr)
-                    return false;   // cut short: refused when the walk gets there
-            }
         }
 
         bool startTag()
@@ -224,6 +213,13 @@ namespace
             const std::string_view text (p, (size_t) (next - p));
             p = next;
 
+            // JUCE's parser never returns from an element in which a processing
+            // instruction is followed by text, with only spaces and comments
+            // between: it skips them all to look for a tag, finds text, steps
+            // back to read it as text, and stops at the instruction's '<' again.
+            if (instructionBeforeText && ! isAllSpaces (text))
+                return false;
+
             // JUCE's parser refuses a document whose text holds an entity it cannot read.
             juce::String ignored;
             return text.find ('&') == std::string_view::npos || XmlTokenizer::decode (text, ignored);
@@ -258,6 +254,7 @@ namespace
         const XmlLimits& limits;
         XmlTokenSink& sink;
         std::vector<std::string_view> open;
+        bool instructionBeforeText = false;   // since the last instruction, only spaces and comments
         int elements = 0;
     };
 

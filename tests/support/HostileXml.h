@@ -94,6 +94,7 @@ namespace HostileXml
               {
                   return around ({ "QOVRELFREE", "maintree" }, "<?p?> x");
               }, true, false },
+            { "a million instructions in a row", [] { return around ({ "QOVRELFREE", "maintree" }, repeated ("<?a?>", 1000000)); }, false, true },
             { "step values of plus and minus 1e308", []
               {
                   return around ({ "QOVRELFREE", "maintree", "tk1te" },
