@@ -14,6 +14,21 @@ namespace
             || c == '_' || c == '-' || c == ':' || c == '.';
     }
 
+    // A character written with more bytes than it needs: JUCE decodes it to
+    // the character itself, so an overlong '<' would be markup to the parser
+    // and text to this walk. No writer of ours makes one.
+    bool hasOverlongSequence (const char* text, size_t length) noexcept
+    {
+        for (size_t i = 0; i < length; ++i)
+        {
+            const auto lead = (unsigned char) text[i];
+            const auto next = i + 1 < length ? (unsigned char) text[i + 1] : 0u;
+            if (lead == 0xc0 || lead == 0xc1 || (lead == 0xe0 && next < 0xa0) || (lead == 0xf0 && next < 0x90))
+                return true;
+        }
+        return false;
+    }
+
     bool isAllSpaces (std::string_view text) noexcept
     {
         for (const char c : text)
@@ -327,7 +342,7 @@ bool XmlTokenizer::read (const char* text, size_t numBytes, const XmlLimits& lim
     const auto* zero = static_cast<const char*> (std::memchr (text, 0, numBytes));
     const auto length = zero != nullptr ? (size_t) (zero - text) : numBytes;
 
-    if (! juce::CharPointer_UTF8::isValidString (text, (int) length))
+    if (! juce::CharPointer_UTF8::isValidString (text, (int) length) || hasOverlongSequence (text, length))
         return false;
 
     return Walk (text, text + length, limits, sink).run();

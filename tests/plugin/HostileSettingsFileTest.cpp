@@ -66,3 +66,19 @@ TEST (HostileSettingsFile, KeptFuzzInputsAreReadOrRefusedSafely)
             EXPECT_EQ (processor.windowScaleFactor, 1.0f) << input.getFileName();
     }
 }
+
+// JUCE's parser reads a '<' written in two bytes as markup; the settings
+// file reaches that parser as raw bytes, so such nesting must be refused too.
+TEST (HostileSettingsFile, NestingWrittenWithOverlongCharactersIsRefused)
+{
+    ScopedSettingsFolder sandbox;
+    juce::MemoryOutputStream bytes;
+    bytes << "<PROPERTIES>";
+    for (int i = 0; i < 100000; ++i)
+        bytes << "\xC0\xBC" "VALUE>";
+    bytes << "</PROPERTIES>";   // closed, for a walk over bytes
+    ASSERT_TRUE (sandbox.settingsFile().replaceWithData (bytes.getData(), bytes.getDataSize()));
+
+    QovrelAudioProcessor processor;
+    EXPECT_TRUE (processor.isSettingsFileRefused());
+}

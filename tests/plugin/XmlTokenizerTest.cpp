@@ -64,6 +64,13 @@ TEST (XmlTokenizer, ReadsTheStructureJuceReadsOrRefuses)
         { "an instruction followed by text", "<a><?p?>x</a>", nullptr },
         { "an instruction followed by an entity", "<a><?p?>&amp;</a>", nullptr },
         { "text after spaces, comments and instructions", "<a><?p?> <!-- c --> <?q?>\nx</a>", nullptr },
+        { "characters of two, three and four bytes", "<a t=\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB9\"/>",
+          "<a1 t=\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB9\">1" },
+        // That parser decodes a character written with too many bytes to the
+        // character itself: markup to it, text to a walk over bytes.
+        { "a '<' written in two bytes", "<a>\xC0\xBC" "b/></a>", nullptr },
+        { "a '<' written in three bytes", "<a>\xE0\x80\xBC" "b/></a>", nullptr },
+        { "a '<' written in four bytes", "<a>\xF0\x80\x80\xBC" "b/></a>", nullptr },
     };
 
     for (const auto& c : cases)
