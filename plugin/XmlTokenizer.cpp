@@ -1,5 +1,6 @@
 #include "plugin/XmlTokenizer.h"
 #include <juce_core/juce_core.h>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace
             || c == '_' || c == '-' || c == ':' || c == '.';
     }
 
+    bool areEightAscii (const char* p) noexcept
+    {
+        std::uint64_t word;
+        std::memcpy (&word, p, sizeof (word));
+        return (word & 0x8080808080808080ull) == 0;
+    }
+
     // A character written with more bytes than it needs: JUCE decodes it to
     // the character itself, so an overlong '<' would be markup to the parser
     // and text to this walk. No writer of ours makes one.
@@ -21,6 +29,12 @@ namespace
     {
         for (size_t i = 0; i < length; ++i)
         {
+            // A state is nearly all ASCII: eight such bytes are passed at once.
+            while (i + 8 <= length && areEightAscii (text + i))
+                i += 8;
+            if (i == length)
+                break;
+
             const auto lead = (unsigned char) text[i];
             const auto next = i + 1 < length ? (unsigned char) text[i + 1] : 0u;
             if (lead == 0xc0 || lead == 0xc1 || (lead == 0xe0 && next < 0xa0) || (lead == 0xf0 && next < 0x90))
