@@ -104,3 +104,16 @@ TEST (XmlTokenizer, KeptFuzzInputsReadAsJuceReadsThem)
             << input.getFileName();
     }
 }
+
+// Runs of ASCII are passed quickly; an overlong character is still found at
+// any place among them, and a well-formed one is still let through.
+TEST (XmlTokenizer, AnOverlongCharacterIsFoundAtAnyPlaceInTheText)
+{
+    for (size_t padding = 0; padding <= 17; ++padding)
+    {
+        const std::string before = "<a>" + std::string (padding, 'x');
+        XmlTrace::Sink overlong, wellFormed;
+        EXPECT_FALSE (readExactly (before + "\xC0\xBC" "b/></a>", overlong)) << padding;
+        EXPECT_TRUE (readExactly (before + "\xC3\xA9" "b</a>", wellFormed)) << padding;
+    }
+}
