@@ -2,6 +2,7 @@
 #include "model/PatternTree.h"
 #include "plugin/StateContainer.h"
 #include "plugin/XmlGate.h"
+#include "tests/support/HostileXml.h"
 #include <cstring>
 
 namespace
@@ -306,12 +307,7 @@ TEST_F (PluginStateTest, DeeplyNestedElementsAreRefusedBeforeParsing)
     makeEdits();
     const auto before = processor->getStateXmlText();
 
-    juce::String deep ("<QOVRELFREE trksel=\"1\"><maintree>");
-    for (int i = 0; i < 100000; ++i)
-        deep << "<a>";
-    for (int i = 0; i < 100000; ++i)
-        deep << "</a>";
-    deep << "</maintree></QOVRELFREE>";
+    const auto deep = "<QOVRELFREE trksel=\"1\"><maintree>" + HostileXml::nested ("a", 100000) + "</maintree></QOVRELFREE>";
     const auto blob = rawContainer ("VC2!", (juce::uint32) deep.getNumBytesAsUTF8(), deep);
 
     processor->setStateInformation (blob.getData(), (int) blob.getSize());
