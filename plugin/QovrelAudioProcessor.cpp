@@ -225,33 +225,13 @@ bool QovrelAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) co
 //==============================================================================
 bool QovrelAudioProcessor::pollAudioThreadSignals()
 {
+    // Every signal is taken, so none waits for the next poll.
+    bool took = startTimerOnSignal (parameterChangesQueued, queueDelayMs, parameterChangeTimer);
+    took |= startTimerOnSignal (controllerValuesQueued, queueDelayMs, controllerValueTimer);
+    took |= startTimerOnSignal (controllerLearned, learnConfirmMs, learnTimeoutTimer);
+    took |= startTimerOnSignal (presetModified, markModifiedDelayMs, markModifiedTimer);
+
     int delay = 0;
-    bool took = false;
-
-    if (parameterChangesQueued.take (queueDelayMs, delay))
-    {
-        startTimer (parameterChangeTimer, delay);
-        took = true;
-    }
-
-    if (controllerValuesQueued.take (queueDelayMs, delay))
-    {
-        startTimer (controllerValueTimer, delay);
-        took = true;
-    }
-
-    if (controllerLearned.take (learnConfirmMs, delay))
-    {
-        startTimer (learnTimeoutTimer, delay);
-        took = true;
-    }
-
-    if (presetModified.take (markModifiedDelayMs, delay))
-    {
-        startTimer (markModifiedTimer, delay);
-        took = true;
-    }
-
     if (stateLoaded.take (stateLoadedDelayMs, delay))
     {
         startTimer (showTrackTimer, delay);
@@ -263,6 +243,15 @@ bool QovrelAudioProcessor::pollAudioThreadSignals()
         noteEditorActivity();
 
     return syncPlayingPositions() || took;
+}
+
+bool QovrelAudioProcessor::startTimerOnSignal (DeferredSignal& signal, int delayMs, int timerId)
+{
+    int delay = 0;
+    if (! signal.take (delayMs, delay))
+        return false;
+    startTimer (timerId, delay);
+    return true;
 }
 
 void QovrelAudioProcessor::noteEditorActivity()

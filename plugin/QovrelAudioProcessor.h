@@ -137,6 +137,8 @@ public:
 
 private:
     bool pollAudioThreadSignals();
+    // Starts the timer when the signal was raised, after the delay it carries; true when it was.
+    bool startTimerOnSignal (DeferredSignal& signal, int delayMs, int timerId);
     void signalMessageThread (DeferredSignal& signal) noexcept;
     void drainParameterChanges();
     void drainControllerValues();
